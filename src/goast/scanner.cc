@@ -51,16 +51,11 @@ size_t InvalidSeparator(std::string_view lit) {
   return prev_class == '_' ? lit.size() - 1 : std::string_view::npos;
 }
 
-bool IsPrintable(char32_t r) {
-  return r >= 0x20 && r != 0x7f && !(r >= 0x80 && r < 0xa0) && r != 0xad && r != 0x2028 && r != 0x2029 &&
-         r != 0xFFFD && !(r >= 0xD800 && r < 0xE000);
-}
-
 }  // namespace
 
 std::string RuneName(char32_t r) {
   std::string out = fmt::format("U+{:04X}", static_cast<uint32_t>(r));
-  if (IsPrintable(r)) {
+  if (IsPrint(r)) {
     out += " '";
     base::AppendRune(out, r);
     out += "'";
@@ -275,7 +270,7 @@ Tok Scanner::ScanNumber() {
 
 // Scans one escape after its backslash; false (with an error) when invalid.
 bool Scanner::ScanEscape(char quote) {
-  size_t start = pos_ - 1;
+  size_t start = pos_;  // errors point after the backslash
   if (pos_ >= src_.size()) {
     Error(start, "escape sequence not terminated");
     return false;
@@ -312,8 +307,7 @@ bool Scanner::ScanEscape(char quote) {
     if (v >= base) {
       size_t size;
       char32_t r = RuneAt(pos_, size);
-      Error(pos_, d == '\n' || d == quote ? std::string("escape sequence not terminated")
-                                          : fmt::format("illegal character {} in escape sequence", RuneName(r)));
+      Error(pos_, fmt::format("illegal character {} in escape sequence", RuneName(r)));
       return false;
     }
     value = value * base + v;
@@ -398,7 +392,7 @@ void Scanner::ScanRune() {
       pos_ += size;
     }
   }
-  if (valid && n != 1) Error(start, n == 0 ? "empty rune literal or unescaped ' in rune literal" : "illegal rune literal");
+  if (valid && n != 1) Error(start, "illegal rune literal");
 }
 
 Token Scanner::Scan() {

@@ -35,4 +35,6 @@ bool IsSpace(char32_t r) {
   }
 }
 
+bool IsPrint(char32_t r) { return r == ' ' || (IsGraphic(r) && !IsSpace(r)); }
+
 }  // namespace goast
