@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "goast/goast.h"
@@ -126,7 +127,7 @@ TEST(Corpus, RejectsWhatGofmtRejects) {
         text.insert(rng() % (text.size() + 1), piece);
       }
     }
-    files.push_back((dir / ("m" + std::to_string(i) + ".go")).string());
+    files.push_back((dir / fmt::format("m{}.go", i)).string());
     std::ofstream(files.back(), std::ios::binary) << text;
   }
   const std::set<std::string> gofmt_bad = GofmtRejects(files);
