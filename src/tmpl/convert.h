@@ -437,6 +437,30 @@ base::Error CheckParam(std::span<const Value> args, size_t i) {
 }
 
 template <typename P>
+int FindBadParam(std::span<const Value> args, size_t i, std::string* expected) {
+  if constexpr (IsRest<Plain<P>>::value) {
+    using E = typename IsRest<Plain<P>>::type;
+    for (size_t k = i; k < args.size(); ++k) {
+      if (!ArgOf<E>::Check(args[k])) {
+        *expected = ArgOf<E>::Name();
+        return static_cast<int>(k);
+      }
+    }
+  } else if (!ArgOf<Plain<P>>::Check(args[i])) {
+    *expected = ArgOf<Plain<P>>::Name();
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+template <typename Args, size_t... I>
+int CheckArgs(std::span<const Value> args, std::string* expected, std::index_sequence<I...>) {
+  int bad = -1;
+  ((bad >= 0 || (bad = FindBadParam<std::tuple_element_t<I, Args>>(args, I, expected)) >= 0), ...);
+  return bad;
+}
+
+template <typename P>
 decltype(auto) GetParam(std::span<const Value> args, size_t i) {
   if constexpr (IsRest<Plain<P>>::value) {
     using E = typename IsRest<Plain<P>>::type;
@@ -504,6 +528,9 @@ Func::Func(F&& f) {
   variadic_ = variadic;
   body_ = [fn = Fn(std::forward<F>(f))](std::span<const Value> args, Value& out) -> base::Error {
     return internal::Invoke<Fn, R, Args>(fn, args, out, std::make_index_sequence<n>{});
+  };
+  check_ = [](std::span<const Value> args, std::string* expected) {
+    return internal::CheckArgs<Args>(args, expected, std::make_index_sequence<n>{});
   };
 }
 

@@ -230,7 +230,6 @@ class State {
       case Kind::kString:
       case Kind::kFunc:
       case Kind::kError: {
-        node_ = node;
         std::string printed;
         AppendValue(printed, val);
         Errorf(fmt::format("range can't iterate over {}", printed));
@@ -276,6 +275,9 @@ class State {
       value = std::move(next);
       have_final = true;
     }
+    // Go unwraps an empty interface here: a nil from a map or list becomes
+    // no value.
+    if (value.kind() == Kind::kNil) value = Value();
     for (const VariableNode* var : pipe->decl) {
       if (pipe->is_assign) {
         SetVar(var->ident[0], value);
@@ -385,10 +387,10 @@ class State {
     bool has_args = args.size() > 1 || final;
     switch (receiver.kind()) {
       case Kind::kInvalid:
-      case Kind::kNil:
         if (set_.missing_key == MissingKey::kError)
           Errorf(fmt::format("nil data; no entry for key {}", base::Quote(name)));
         return Value();
+      case Kind::kNil: Errorf(fmt::format("nil pointer evaluating interface {{}}.{}", name));
       case Kind::kRecord: {
         const TypeInfo& type = *receiver.type();
         if (const Member* member = type.Find(name)) {
@@ -454,7 +456,6 @@ class State {
   // value as the last one); a method gets its receiver first.
   Value EvalCall(const Value& dot, const Func& func, const Node* node, std::string_view name, Args args,
                  const Value* final, const Value* receiver) {
-    node_ = node;
     size_t given = (args.empty() ? 0 : args.size() - 1);
     size_t num_args = given + (final ? 1 : 0);
     int num_params = func.num_params() - (receiver ? 1 : 0);
@@ -484,11 +485,24 @@ class State {
     }
     if (final) args_.push_back(*final);
     node_ = node;
+    std::span<const Value> values(args_.data() + base, args_.size() - base);
+    if (Func::Check check = func.check()) {
+      std::string expected;
+      int bad = check(values, &expected);
+      if (bad >= 0) {
+        size_t i = static_cast<size_t>(bad) - (receiver ? 1 : 0);
+        Value v = values[static_cast<size_t>(bad)];
+        args_.resize(base);
+        // The pipeline's value has no node: Go points at the last argument.
+        if (i + 1 >= args.size()) node_ = args.empty() ? node : args.back();
+        BadArgument(i + 1 < args.size() ? args[i + 1] : nullptr, v, expected);
+      }
+    }
 
     Value result;
     base::Error err;
     try {
-      err = func.Call(std::span<const Value>(args_.data() + base, args_.size() - base), result);
+      err = func.Call(values, result);
     } catch (const std::exception& e) {
       err = base::Error(e.what());
     }
@@ -498,6 +512,23 @@ class State {
       Errorf(fmt::format("error calling {}: {}", name, err.message()), err);
     }
     return result;
+  }
+
+  // An argument that does not fit its parameter, worded as Go does for
+  // literals ("expected integer; found \"x\"") and for computed values.
+  [[noreturn]] void BadArgument(const Node* arg, const Value& v, const std::string& expected) {
+    if (arg) node_ = arg;
+    if (arg && (arg->type == NodeType::kBool || arg->type == NodeType::kString || arg->type == NodeType::kNumber)) {
+      std::string_view kind = expected;
+      if (expected == "int" || expected == "uint") kind = "integer";
+      else if (expected == "float64") kind = "float";
+      else if (expected != "string" && expected != "bool")
+        Errorf(fmt::format("can't handle {} for arg of type {}", arg->String(), expected));
+      Errorf(fmt::format("expected {}; found {}", kind, arg->String()));
+    }
+    if (arg && arg->type == NodeType::kNil) Errorf(fmt::format("cannot assign nil to {}", expected));
+    if (!v.IsValid()) Errorf(fmt::format("invalid value; expected {}", expected));
+    Errorf(fmt::format("wrong type for value; expected {}; got {}", expected, v.TypeName()));
   }
 
   const TemplateSet& set_;

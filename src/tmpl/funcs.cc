@@ -72,7 +72,9 @@ base::Error Equal(const Value& a, const Value& b, bool& result) {
   }
   if (!Comparable(a) || !Comparable(b)) {
     const Value& bad = Comparable(a) ? b : a;
-    return base::Errorf("non-comparable type {}", bad.TypeName());
+    std::string printed;
+    AppendValue(printed, bad);
+    return base::Errorf("non-comparable type {}: {}", printed, bad.TypeName());
   }
   if (a.kind() != b.kind() || (a.kind() == Kind::kRecord && a.type() != b.type()))
     return BadComparison();
@@ -87,6 +89,9 @@ base::Error Equal(const Value& a, const Value& b, bool& result) {
 base::Error Less(const Value& a, const Value& b, bool& result) {
   BasicKind ka = BasicKindOf(a), kb = BasicKindOf(b);
   result = false;
+  if (ka == BasicKind::kInvalid || ka == BasicKind::kOther || kb == BasicKind::kInvalid ||
+      kb == BasicKind::kOther)
+    return BadComparisonType();
   if (ka != kb) {
     if (ka == BasicKind::kInt && kb == BasicKind::kUint) {
       result = a.AsInt() < 0 || static_cast<uint64_t>(a.AsInt()) < b.AsUint();
@@ -234,7 +239,10 @@ base::Error Index(std::span<const Value> args, Value& out) {
     }
     size_t x;
     if (base::Error err = IndexArg(index, len, x)) return err;
-    if (x >= len) return base::Errorf("index out of range: {}", x);
+    if (x >= len) {
+      return base::Error(item.kind() == Kind::kString ? "reflect: string index out of range"
+                                                      : "reflect: slice index out of range");
+    }
     if (item.kind() == Kind::kString) {
       item = Value(static_cast<uint64_t>(static_cast<unsigned char>(item.AsString()[x])));
     } else {
@@ -362,7 +370,11 @@ FuncMap MakeBuiltins() {
   add("index", 2, true, Index);
   add("slice", 2, true, Slice);
   add("print", 1, true, Print);
-  add("printf", 2, true, Printf);
+  m.emplace("printf", Func(2, true, Printf, [](std::span<const Value> args, std::string* expected) {
+                if (args[0].kind() == Kind::kString) return -1;
+                *expected = "string";
+                return 0;
+              }));
   add("println", 1, true, Println);
   add("html", 1, true, [](std::span<const Value> args, Value& out) {
     out = Value(HTMLEscape(EscaperText(args)));

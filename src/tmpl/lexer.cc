@@ -13,11 +13,28 @@ constexpr size_t kTrimMarkerLen = 2;  // "- " after a left delimiter, " -" befor
 
 bool IsSpace(char32_t r) { return r == ' ' || r == '\t' || r == '\r' || r == '\n'; }
 
-// Letters and digits of any script count; we take every non-ASCII rune as
-// a letter rather than carry Unicode tables.
+// Letters and digits of the common scripts (a coarse table standing in for
+// Unicode's letter and digit classes); symbols, punctuation and emoji are
+// not.
+bool IsUnicodeLetter(char32_t r) {
+  static constexpr char32_t kRanges[][2] = {
+      {0xAA, 0xAA},       {0xB5, 0xB5},       {0xBA, 0xBA},       {0xC0, 0xD6},
+      {0xD8, 0xF6},       {0xF8, 0x2FF},      {0x370, 0x373},     {0x376, 0x3FF},
+      {0x400, 0x481},     {0x48A, 0x52F},     {0x531, 0x587},     {0x5D0, 0x5F2},
+      {0x620, 0x64A},     {0x660, 0x669},     {0x671, 0x6D3},     {0x904, 0x939},
+      {0x966, 0x96F},     {0xE01, 0xE30},     {0x10A0, 0x10FF},   {0x1100, 0x11FF},
+      {0x1E00, 0x1FFF},   {0x3041, 0x3096},   {0x30A1, 0x30FA},   {0x3400, 0x4DBF},
+      {0x4E00, 0x9FFF},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFF10, 0xFF19},
+      {0xFF21, 0xFF3A},   {0xFF41, 0xFF5A},   {0x20000, 0x2FFFF},
+  };
+  for (const auto& range : kRanges)
+    if (r >= range[0] && r <= range[1]) return r != 0xD7 && r != 0xF7;
+  return false;
+}
+
 bool IsAlphaNumeric(char32_t r) {
   return r == '_' || (r >= 'a' && r <= 'z') || (r >= 'A' && r <= 'Z') ||
-         (r >= '0' && r <= '9') || (r >= 0x80 && r != kEOFRune);
+         (r >= '0' && r <= '9') || (r >= 0x80 && r != kEOFRune && IsUnicodeLetter(r));
 }
 
 // Go's %#U: U+0041 'A'.
@@ -255,8 +272,8 @@ class Lexer {
         ++paren_depth_;
         return State::kInsideAction;
       case ')':
-        if (--paren_depth_ < 0) return Error("unexpected right paren " + RuneDescription(r));
         Emit(ItemType::kRightParen);
+        if (--paren_depth_ < 0) return Error("unexpected right paren " + RuneDescription(r));
         return State::kInsideAction;
       default: break;
     }

@@ -144,12 +144,16 @@ class Value {
 class Func {
  public:
   using Body = std::function<base::Error(std::span<const Value> args, Value& result)>;
+  // Finds the first argument that does not fit its parameter: returns its
+  // index and sets `expected` to the parameter's type name; -1 when all
+  // fit. Lets the executor report a bad argument where it was written.
+  using Check = int (*)(std::span<const Value> args, std::string* expected);
 
   Func() = default;
   // A function of `num_params` parameters; with `variadic` the last one
   // takes any number of arguments (zero included).
-  Func(int num_params, bool variadic, Body body)
-      : num_params_(num_params), variadic_(variadic), body_(std::move(body)) {}
+  Func(int num_params, bool variadic, Body body, Check check = nullptr)
+      : num_params_(num_params), variadic_(variadic), body_(std::move(body)), check_(check) {}
   // Any C++ callable with a fixed signature (function pointer, lambda,
   // functor); see func.h for the parameter and result conversions.
   template <typename F>
@@ -163,6 +167,7 @@ class Func {
 
   // Calls the body with arguments whose count the caller has checked.
   base::Error Call(std::span<const Value> args, Value& result) const { return body_(args, result); }
+  Check check() const noexcept { return check_; }
 
   // Built-ins whose arguments the executor evaluates itself.
   enum class Special : uint8_t { kNone, kAnd, kOr };
@@ -174,6 +179,7 @@ class Func {
   bool variadic_ = false;
   Special special_ = Special::kNone;
   Body body_;
+  Check check_ = nullptr;
 };
 
 // Functions by the name templates call them with.
