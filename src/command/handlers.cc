@@ -3,6 +3,7 @@
 #include "base/quote.h"
 #include "buildinfo.h"
 #include "command/command.h"
+#include "code/code.h"
 #include "command/flags.h"
 #include "utils/validate.h"
 #include "validator/model_name.h"
@@ -23,6 +24,9 @@ std::string OperatingSystem() {
   return platform.substr(0, platform.find('/'));
 }
 
+// The process's worker object, built from the shared switches.
+code::Code& Worker() { return code::CreateCode(Flags().verbose, Flags().force); }
+
 }  // namespace
 
 BuildInfo& Build() {
@@ -41,10 +45,16 @@ base::Error runBytes(cmd::Command&, const Args&) { return notBuilt("bytes"); }
 base::Error runClean(cmd::Command&, const Args&) { return notBuilt("clean"); }
 
 base::Error runCode(cmd::Command&, const Args& args) {
-  if (args.empty()) return notBuilt("code");
+  const bool withoutPool = Flags().withoutPool;
+  if (args.empty()) {
+    if (base::Error err = Worker().CreatePool(withoutPool)) return err;
+    return Worker().CreateApi(withoutPool);
+  }
   if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
   const std::string& action = args[0];
-  if (action == "api" || action == "bash" || action == "pool") return notBuilt("code " + action);
+  if (action == "api") return Worker().CreateApi(withoutPool);
+  if (action == "pool") return Worker().CreatePool(withoutPool);
+  if (action == "bash") return notBuilt("code bash");
   return UnknownAction(action);
 }
 
@@ -66,7 +76,7 @@ base::Error runInstall(cmd::Command&, const Args& args) {
 
 base::Error runModel(cmd::Command&, const Args& args) {
   if (base::Error err = validator::ValidateModelName(args)) return err;
-  return notBuilt("model");
+  return Worker().CreateModel(Flags().ref, args);
 }
 
 base::Error runNext(cmd::Command&, const Args& args) {

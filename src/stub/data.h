@@ -5,23 +5,23 @@
 // the model's Columns.
 #pragma once
 
-#include <any>
 #include <optional>
 #include <utility>
 
 #include "model/records.h"
+#include "tmpl/value.h"
 
 namespace stub {
 
 class Data : public model::Model {
  public:
   explicit Data(model::Model model, std::optional<model::Model> link = std::nullopt,
-                std::optional<model::Model> children = std::nullopt, std::any ex = {})
+                std::optional<model::Model> children = std::nullopt, tmpl::Value ex = {})
       : model::Model(std::move(model)), link_(std::move(link)), children_(std::move(children)), ex_(std::move(ex)) {}
 
   const std::optional<model::Model>& Link() const { return link_; }
   const std::optional<model::Model>& Children() const { return children_; }
-  const std::any& Ex() const { return ex_; }
+  const tmpl::Value& Ex() const { return ex_; }
 
   model::AttributeCollection CreateColumns() const { return Columns(); }
   model::AttributeCollection UpdateColumns() const { return Columns(); }
@@ -29,7 +29,7 @@ class Data : public model::Model {
  private:
   std::optional<model::Model> link_;
   std::optional<model::Model> children_;
-  std::any ex_;
+  tmpl::Value ex_;
 };
 
 }  // namespace stub

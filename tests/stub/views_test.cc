@@ -70,7 +70,7 @@ type Order struct {
   ASSERT_TRUE(data.Link().has_value());
   EXPECT_EQ(data.Link()->TableName(), "orders");
   EXPECT_FALSE(data.Children().has_value());
-  EXPECT_EQ(std::any_cast<std::string>(data.Ex()), "shop");
+  EXPECT_EQ(data.Ex().AsString(), "shop");
 }
 
 TEST(Views, NamedOperations) {
