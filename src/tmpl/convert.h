@@ -454,7 +454,8 @@ int FindBadParam(std::span<const Value> args, size_t i, std::string* expected) {
 }
 
 template <typename Args, size_t... I>
-int CheckArgs(std::span<const Value> args, std::string* expected, std::index_sequence<I...>) {
+int CheckArgs([[maybe_unused]] std::span<const Value> args, [[maybe_unused]] std::string* expected,
+              std::index_sequence<I...>) {
   int bad = -1;
   ((bad >= 0 || (bad = FindBadParam<std::tuple_element_t<I, Args>>(args, I, expected)) >= 0), ...);
   return bad;

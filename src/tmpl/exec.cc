@@ -55,7 +55,7 @@ class State {
       full = fmt::format("template: {}: {}", tree_->name, message);
     } else {
       full = fmt::format("template: {}: executing {} at <{}>: {}", Location(node_), base::Quote(tree_->name),
-                         Context(node_), message);
+                         node_->String(), message);
     }
     throw ExecError{std::move(full), std::move(cause)};
   }
@@ -71,22 +71,6 @@ class State {
     for (char c : before)
       if (c == '\n') ++line;
     return fmt::format("{}:{}:{}", node->source->name, line, col);
-  }
-
-  // The node as text, cut to 20 runes.
-  static std::string Context(const Node* node) {
-    std::string s = node->String();
-    size_t i = 0;
-    for (int runes = 0; runes < 20 && i < s.size(); ++runes) {
-      size_t size;
-      base::DecodeRune(s, i, size);
-      i += size;
-    }
-    if (i < s.size()) {
-      s.resize(i);
-      s += "...";
-    }
-    return s;
   }
 
   // --- Output.
