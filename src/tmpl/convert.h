@@ -457,7 +457,7 @@ template <typename Args, size_t... I>
 int CheckArgs([[maybe_unused]] std::span<const Value> args, [[maybe_unused]] std::string* expected,
               std::index_sequence<I...>) {
   int bad = -1;
-  ((bad >= 0 || (bad = FindBadParam<std::tuple_element_t<I, Args>>(args, I, expected)) >= 0), ...);
+  (void(bad >= 0 || (bad = FindBadParam<std::tuple_element_t<I, Args>>(args, I, expected)) >= 0), ...);
   return bad;
 }
 
@@ -495,7 +495,7 @@ template <typename F, typename R, typename Args, size_t... I>
 base::Error Invoke(const F& f, std::span<const Value> args, Value& out,
                    std::index_sequence<I...>) {
   base::Error err;
-  ((err || (err = CheckParam<std::tuple_element_t<I, Args>>(args, I))), ...);
+  (void(err || (err = CheckParam<std::tuple_element_t<I, Args>>(args, I))), ...);
   if (err) return err;
   static const Owner kNoOwner;
   const Owner& owner = args.empty() ? kNoOwner : args[0].owner();
