@@ -468,7 +468,8 @@ class State {
       args_.push_back(std::move(v));
     }
     if (final) args_.push_back(*final);
-    node_ = node;
+    // node_ stays at the last argument evaluated, as Go's does after a call
+    // that succeeds.
     std::span<const Value> values(args_.data() + base, args_.size() - base);
     if (Func::Check check = func.check()) {
       std::string expected;
@@ -478,7 +479,7 @@ class State {
         Value v = values[static_cast<size_t>(bad)];
         args_.resize(base);
         // The pipeline's value has no node: Go points at the last argument.
-        if (i + 1 >= args.size()) node_ = args.empty() ? node : args.back();
+        if (i + 1 >= args.size() && args.size() <= 1) node_ = node;
         BadArgument(i + 1 < args.size() ? args[i + 1] : nullptr, v, expected);
       }
     }
@@ -492,6 +493,7 @@ class State {
     }
     args_.resize(base);
     if (err) {
+      node_ = node;
       if (err.Is(ArgTypeError())) Errorf(err.message());
       Errorf(fmt::format("error calling {}: {}", name, err.message()), err);
     }
@@ -532,7 +534,8 @@ base::Error ExecuteTree(const TemplateSet& set, const Tree& tree, Output& out, c
   State state(set, out);
   base::Error result;
   try {
-    state.Run(tree, data);
+    // Nil data is no data, as Go's reflect.ValueOf(nil) is.
+    state.Run(tree, data.kind() == Kind::kNil ? Value() : data);
   } catch (ExecError& e) {
     result = e.cause ? base::Error(std::move(e.message), e.cause) : base::Error(std::move(e.message));
   }
