@@ -14,6 +14,7 @@
 #pragma once
 
 #include <concepts>
+#include <map>
 #include <cxxabi.h>
 #include <memory>
 #include <optional>
@@ -242,6 +243,23 @@ struct ValueOf<std::shared_ptr<U>> {
   }
   static Value Make(std::shared_ptr<U>&& v, const Owner& owner) { return Ref(v, owner); }
   static std::string Name() { return ValueOf<Plain>::Name(); }
+};
+
+// A std::map with string keys becomes a Map whose values reference the
+// map's entries.
+template <typename V, typename C, typename A>
+struct ValueOf<std::map<std::string, V, C, A>> {
+  using M = std::map<std::string, V, C, A>;
+  static Value Ref(const M& m, const Owner& owner) {
+    Map out;
+    for (const auto& [key, value] : m) out.emplace(key, ValueOf<V>::Ref(value, owner));
+    return Value(std::move(out));
+  }
+  static Value Make(M&& m, const Owner&) {
+    auto owned = std::make_shared<const M>(std::move(m));
+    return Ref(*owned, owned);
+  }
+  static std::string Name() { return "map[string]" + ValueOf<V>::Name(); }
 };
 
 namespace internal {

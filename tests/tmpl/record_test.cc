@@ -195,6 +195,19 @@ TEST(Record, MethodErrorIsWrapped) {
   EXPECT_EQ(err.cause().message(), "check failed");
 }
 
+TEST(Record, StandardContainersConvert) {
+  World w;
+  std::map<std::string, std::vector<std::string>> groups{{"b", {"x", "y"}}, {"a", {}}};
+  tmpl::Template t("t");
+  ASSERT_FALSE(t.Parse("{{range $k, $v := .}}{{$k}}={{len $v}}{{$v}};{{end}}{{index .b 1}}"));
+  std::string out;
+  ASSERT_FALSE(t.Execute(out, Value::Ref(groups)));
+  EXPECT_EQ(out, "a=0[];b=2[x y];y");
+  out.clear();
+  ASSERT_FALSE(t.Execute(out, Value::From(std::move(groups))));
+  EXPECT_EQ(out, "a=0[];b=2[x y];y");
+}
+
 TEST(Record, ValueAccessors) {
   World w;
   Value v = Value::Ref(*w.user);
