@@ -8,6 +8,7 @@
 #include "base/quote.h"
 #include "tmpl/convert.h"
 #include "tmpl/print.h"
+#include "tmpl/stack.h"
 
 namespace tmpl {
 
@@ -71,6 +72,12 @@ class State {
     for (char c : before)
       if (c == '\n') ++line;
     return fmt::format("{}:{}:{}", node->source->name, line, col);
+  }
+
+  // Recursion on input (templates calling templates, nesting) stops before
+  // the stack runs out.
+  void CheckStack() {
+    if (stack_.Exhausted()) Errorf("exceeded maximum template depth: out of stack");
   }
 
   // --- Output.
@@ -143,6 +150,7 @@ class State {
   }
 
   Flow WalkIfOrWith(const Value& dot, const BranchNode* node) {
+    CheckStack();
     size_t mark = vars_.size();
     Value val = EvalPipeline(dot, node->pipe);
     Flow flow = Flow::kNormal;
@@ -156,6 +164,7 @@ class State {
   }
 
   Flow WalkRange(const Value& dot, const BranchNode* node) {
+    CheckStack();
     size_t mark = vars_.size();
     Value val = EvalPipeline(dot, node->pipe);
     size_t body_mark = vars_.size();
@@ -233,6 +242,7 @@ class State {
       Errorf(fmt::format("template {} not defined", base::Quote(node->name)));
     if (depth_ >= kMaxTemplateDepth)
       Errorf(fmt::format("exceeded maximum template depth ({})", kMaxTemplateDepth));
+    CheckStack();
     Value new_dot = node->pipe ? EvalPipeline(dot, node->pipe) : Value();
     const Tree* saved_tree = tree_;
     size_t saved_frame = frame_;
@@ -252,6 +262,7 @@ class State {
 
   Value EvalPipeline(const Value& dot, const PipeNode* pipe) {
     node_ = pipe;
+    CheckStack();
     Value value;
     bool have_final = false;
     for (const CommandNode* cmd : pipe->cmds) {
@@ -526,6 +537,7 @@ class State {
   size_t frame_ = 0;         // vars_ from here on belong to the current template
   std::vector<Value> args_;  // arguments of calls being made
   int depth_ = 0;
+  StackGuard stack_;
 };
 
 }  // namespace

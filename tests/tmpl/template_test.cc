@@ -120,5 +120,19 @@ TEST(Template, RecursionIsBounded) {
   EXPECT_NE(err.message().find("exceeded maximum template depth (1000)"), std::string::npos) << err.message();
 }
 
+TEST(Template, DeepNestingIsAnErrorNotACrash) {
+  std::string parens = "{{" + std::string(5000, '(') + "1" + std::string(5000, ')') + "}}";
+  tmpl::Template t("t");
+  EXPECT_EQ(t.Parse(parens).message(), "template: t:1: exceeded maximum nesting depth (1000)");
+
+  std::string ifs;
+  for (int i = 0; i < 100; ++i) ifs += "{{if 1}}";
+  for (int i = 0; i < 100; ++i) ifs += "{{end}}";
+  tmpl::Template r("main");
+  ASSERT_FALSE(r.Parse(R"({{define "r"}})" + ifs + R"({{template "r"}}{{end}}{{template "r"}})"));
+  std::string out;
+  EXPECT_NE(r.Execute(out, {}).message().find("exceeded maximum template depth"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tmpl_test

@@ -1,0 +1,22 @@
+#include "tmpl/stack.h"
+
+#include <pthread.h>
+
+namespace tmpl {
+
+StackGuard::StackGuard(size_t reserve) {
+  uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  uintptr_t low = 0;
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+    void* addr = nullptr;
+    size_t size = 0;
+    if (pthread_attr_getstack(&attr, &addr, &size) == 0) low = reinterpret_cast<uintptr_t>(addr);
+    pthread_attr_destroy(&attr);
+  }
+  // Unknown bounds, or bounds that do not hold this frame: assume 1 MiB.
+  if (low == 0 || low >= here) low = here > (1u << 20) ? here - (1u << 20) : 0;
+  limit_ = low + reserve < here ? low + reserve : here;
+}
+
+}  // namespace tmpl
