@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,8 +147,8 @@ class mysqlConn : public sqldb::driver::Conn {
   void cancel(base::Error err);
   void cleanup(bool fromWatcher = false);
   base::Error error() const;
-  // Logs through the configured logger.
-  void log(std::string_view msg);
+  // Logs through the configured logger, with the position of the report.
+  void log(std::string_view msg, std::source_location where = std::source_location::current());
 
   buffer buf;
   std::unique_ptr<NetConn> netConn;

@@ -7,9 +7,9 @@
 
 namespace mysql {
 
-void mysqlConn::log(std::string_view msg) {
+void mysqlConn::log(std::string_view msg, std::source_location where) {
   base::Logger* l = cfg && cfg->Logger ? cfg->Logger : &DefaultLogger();
-  l->Print(msg);
+  l->Print(fmt::format("{}:{}: {}", detail::BaseName(where.file_name()), where.line(), msg));
 }
 
 base::Error mysqlConn::readPacket(std::string_view* out) {
