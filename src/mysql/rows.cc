@@ -154,7 +154,8 @@ base::Error mysqlRows::readTextRow(std::vector<sqldb::Value>& dest) {
   for (size_t i = 0; i < dest.size(); ++i) {
     if (pos >= data.size()) return ErrMalformPkt;
     auto s = readLengthEncodedString(data.substr(pos));
-    if (s.err) return s.err;
+    // A value running past the packet is a broken row, not the end of rows.
+    if (s.err) return ErrMalformPkt;
     pos += s.n;
     if (s.isNull) {
       dest[i] = sqldb::Null{};
@@ -305,7 +306,7 @@ base::Error mysqlRows::readBinaryRow(std::vector<sqldb::Value>& dest) {
       case fieldTypeGeometry:
       case fieldTypeJSON: {
         auto s = readLengthEncodedString(data.substr(pos));
-        if (s.err) return s.err;
+        if (s.err) return ErrMalformPkt;
         pos += s.n;
         if (s.isNull) dest[i] = sqldb::Null{}; else setBytes(dest[i], s.str);
         continue;
