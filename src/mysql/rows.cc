@@ -169,25 +169,25 @@ base::Error mysqlRows::readTextRow(std::vector<sqldb::Value>& dest) {
       case fieldTypeInt24:
       case fieldTypeYear: {
         // Read within 64 bits, so INT UNSIGNED values above 2^31 fit too.
-        int64_t v;
+        int64_t v = 0;
         if (auto e = parseInt(s.str, &v)) return e;
         dest[i] = v;
         break;
       }
       case fieldTypeLongLong:
         if (f.flags & flagUnsigned) {
-          uint64_t v;
+          uint64_t v = 0;
           if (auto e = parseInt(s.str, &v)) return e;
           dest[i] = v;
         } else {
-          int64_t v;
+          int64_t v = 0;
           if (auto e = parseInt(s.str, &v)) return e;
           dest[i] = v;
         }
         break;
       case fieldTypeFloat:
       case fieldTypeDouble: {
-        double v;
+        double v = 0;
         if (auto e = parseFloat(s.str, f.fieldType == fieldTypeFloat, &v)) return e;
         dest[i] = v;
         break;
