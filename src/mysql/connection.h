@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,7 +147,7 @@ class mysqlConn : public sqldb::driver::Conn {
   void cleanup(bool fromWatcher = false);
   base::Error error() const;
   // Logs through the configured logger, with the position of the report.
-  void log(std::string_view msg, std::source_location where = std::source_location::current());
+  void log(std::string_view msg, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
   buffer buf;
   std::unique_ptr<NetConn> netConn;

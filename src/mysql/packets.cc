@@ -7,9 +7,9 @@
 
 namespace mysql {
 
-void mysqlConn::log(std::string_view msg, std::source_location where) {
+void mysqlConn::log(std::string_view msg, const char* file, int line) {
   base::Logger* l = cfg && cfg->Logger ? cfg->Logger : &DefaultLogger();
-  l->Print(fmt::format("{}:{}: {}", detail::BaseName(where.file_name()), where.line(), msg));
+  l->Print(fmt::format("{}:{}: {}", detail::BaseName(file), line, msg));
 }
 
 base::Error mysqlConn::readPacket(std::string_view* out) {

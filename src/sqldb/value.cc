@@ -6,7 +6,6 @@ namespace sqldb {
 namespace {
 
 constexpr int64_t kSecPerDay = 86400;
-constexpr int64_t kUnixToZero = 62135596800;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (month 1-12).
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
