@@ -451,7 +451,7 @@ base::Result<Tx> DB::Begin(const Context& ctx, const driver::TxOptions& opts) {
     tx.db_ = self;
     tx.dc_ = *dc;
     tx.tx_ = std::move(*t);
-    tx.done_ = std::make_shared<bool>(false);
+    tx.done_ = std::make_shared<TxState>();
     return tx;
   });
 }
@@ -527,7 +527,7 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept {
 
 base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
   if (tx_stmt_) {
-    if (*tx_done_) return ErrTxDone;
+    if (tx_done_->done) return ErrTxDone;
     auto nv = DriverArgs(tx_conn_->ci.get(), args);
     if (!nv.ok()) return nv.error();
     auto r = tx_stmt_->Exec(ctx, *nv);
@@ -565,12 +565,14 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
     return rows;
   };
   if (tx_stmt_) {
-    if (*tx_done_) return ErrTxDone;
+    if (tx_done_->done) return ErrTxDone;
     auto nv = DriverArgs(tx_conn_->ci.get(), args);
     if (!nv.ok()) return nv.error();
     auto r = tx_stmt_->Query(ctx, *nv);
     if (!r.ok()) return r.error();
-    return make(std::move(*r), nullptr);
+    Rows rows = make(std::move(*r), [dc = tx_conn_](base::Error) {});
+    tx_done_->Track(rows.rows_);
+    return rows;
   }
   if (!state_ || state_->closed) return kStmtClosed;
   auto db = db_;
@@ -606,7 +608,7 @@ Row Stmt::QueryRow(const Context& ctx, const Args& args) {
 base::Error Stmt::Close() {
   if (tx_stmt_) {
     base::Error e;
-    if (!*tx_done_) e = tx_stmt_->Close();
+    if (!tx_done_->done) e = tx_stmt_->Close();
     tx_stmt_.reset();
     tx_conn_.reset();
     return e;
@@ -630,6 +632,19 @@ base::Error Stmt::Close() {
 
 // ---- Tx
 
+void TxState::Track(const std::shared_ptr<driver::Rows>& r) {
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& w) { return w.expired(); }),
+             rows.end());
+  rows.push_back(r);
+}
+
+void TxState::CloseRows() {
+  for (auto& w : rows) {
+    if (auto r = w.lock()) r->Close();
+  }
+  rows.clear();
+}
+
 Tx& Tx::operator=(Tx&& o) noexcept {
   if (this != &o) {
     Rollback();
@@ -642,13 +657,17 @@ Tx& Tx::operator=(Tx&& o) noexcept {
 }
 
 base::Result<ExecResult> Tx::Exec(const Context& ctx, std::string_view query, const Args& args) {
-  if (!done_ || *done_) return ErrTxDone;
+  if (!done_ || done_->done) return ErrTxDone;
   return db_->ExecDC(ctx, dc_, query, args, false);
 }
 
 base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, const Args& args) {
-  if (!done_ || *done_) return ErrTxDone;
-  return db_->QueryDC(ctx, dc_, query, args, [](base::Error) {});
+  if (!done_ || done_->done) return ErrTxDone;
+  // The rows keep the connection object alive even if the transaction ends
+  // first (they then report it closed).
+  auto rows = db_->QueryDC(ctx, dc_, query, args, [dc = dc_](base::Error) {});
+  if (rows.ok()) done_->Track(rows->rows_);
+  return rows;
 }
 
 Row Tx::QueryRow(const Context& ctx, std::string_view query, const Args& args) {
@@ -658,7 +677,7 @@ Row Tx::QueryRow(const Context& ctx, std::string_view query, const Args& args) {
 }
 
 base::Result<Stmt> Tx::Prepare(const Context& ctx, std::string_view query) {
-  if (!done_ || *done_) return ErrTxDone;
+  if (!done_ || done_->done) return ErrTxDone;
   auto ds = dc_->ci->Prepare(ctx, query);
   if (!ds.ok()) return ds.error();
   Stmt s;
@@ -673,8 +692,9 @@ base::Error Tx::Commit() { return End(true); }
 base::Error Tx::Rollback() { return End(false); }
 
 base::Error Tx::End(bool commit) {
-  if (!done_ || *done_) return ErrTxDone;
-  *done_ = true;
+  if (!done_ || done_->done) return ErrTxDone;
+  done_->done = true;
+  done_->CloseRows();
   base::Error e = commit ? tx_->Commit() : tx_->Rollback();
   db_->PutConn(dc_, e);
   dc_.reset();

@@ -32,6 +32,15 @@ class DB;
 struct DriverConn;
 struct StmtState;
 
+// What a transaction shares with its statements and rows.
+struct TxState {
+  bool done = false;
+  // Rows still open when the transaction ends are closed first.
+  std::vector<std::weak_ptr<driver::Rows>> rows;
+  void Track(const std::shared_ptr<driver::Rows>& r);
+  void CloseRows();
+};
+
 using Args = std::vector<Arg>;
 
 // Outcome of a statement that returns no rows.
@@ -94,7 +103,7 @@ class Rows {
   base::Error CheckScan(size_t n);
   base::Error Wrap(size_t i, base::Error e);
 
-  std::unique_ptr<driver::Rows> rows_;
+  std::shared_ptr<driver::Rows> rows_;
   std::function<void(base::Error)> release_;  // gives the connection back
   std::vector<Value> last_;
   std::vector<std::string> columns_;
@@ -155,7 +164,7 @@ class Stmt {
   // Transaction statements: the transaction's connection and its statement.
   std::shared_ptr<DriverConn> tx_conn_;
   std::shared_ptr<driver::Stmt> tx_stmt_;
-  std::shared_ptr<bool> tx_done_;
+  std::shared_ptr<TxState> tx_done_;
 };
 
 // A transaction on one connection, held until Commit or Rollback (or
@@ -190,7 +199,7 @@ class Tx {
   std::shared_ptr<DB> db_;
   std::shared_ptr<DriverConn> dc_;
   std::unique_ptr<driver::Tx> tx_;
-  std::shared_ptr<bool> done_;
+  std::shared_ptr<TxState> done_;
 };
 
 class DB : public std::enable_shared_from_this<DB> {

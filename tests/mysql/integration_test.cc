@@ -319,6 +319,19 @@ TEST_F(MySQL, TransactionsAndStatements) {
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(ok.load(), 200);
+  // Rows left open when the transaction ends are closed first.
+  {
+    auto tx = db->Begin();
+    ASSERT_TRUE(tx.ok());
+    auto open = tx->Query("SELECT v FROM tx");
+    ASSERT_TRUE(open.ok());
+    ASSERT_TRUE(open->Next());
+    EXPECT_FALSE(tx->Commit());
+    EXPECT_FALSE(open->Next());
+  }
+  int64_t after = 0;
+  ASSERT_FALSE(db->QueryRow("SELECT COUNT(*) FROM tx").Scan(&after));
+  EXPECT_EQ(after, 3);
   // No rows.
   std::string v;
   EXPECT_TRUE(db->QueryRow("SELECT v FROM tx WHERE id = ?", {999}).Scan(&v).Is(sqldb::ErrNoRows));
