@@ -35,21 +35,33 @@ inline long RssKiB() {
   return rss * 4;
 }
 
+// CPU seconds (user and system) this process has used.
+inline double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Wall time and the client's own CPU time; the second shows the client's
+// cost apart from the server's and from other load on the machine.
 class Timer {
  public:
-  Timer() : start_(std::chrono::steady_clock::now()) {}
+  Timer() : start_(std::chrono::steady_clock::now()), cpu_(CpuSeconds()) {}
   double Seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   }
+  double Cpu() const { return CpuSeconds() - cpu_; }
 
  private:
   std::chrono::steady_clock::time_point start_;
+  double cpu_;
 };
 
-inline void Report(const char* client, const char* workload, int ops, double seconds,
+inline void Report(const char* client, const char* workload, int ops, const Timer& t,
                    long rss_before, long rss_peak) {
-  std::printf("%-8s %-22s %8d ops %8.3f s %10.0f ops/s  rss %6ld KiB -> peak %6ld KiB\n", client,
-              workload, ops, seconds, ops / seconds, rss_before, rss_peak);
+  double seconds = t.Seconds();
+  std::printf("%-8s %-22s %8d ops %8.3f s %10.0f ops/s  cpu %6.3f s  rss %6ld KiB -> peak %6ld KiB\n",
+              client, workload, ops, seconds, ops / seconds, t.Cpu(), rss_before, rss_peak);
   std::fflush(stdout);
 }
 

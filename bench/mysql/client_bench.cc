@@ -34,7 +34,7 @@ int main() {
       if (e) return std::fprintf(stderr, "select: %s\n", e.message().c_str()), 1;
       sum += id;
     }
-    bench::Report("ours", "prepared point select", bench::kPointSelects, t.Seconds(), before, bench::RssKiB());
+    bench::Report("ours", "prepared point select", bench::kPointSelects, t, before, bench::RssKiB());
     if (sum == 0) return 1;
   }
   {  // streaming
@@ -51,7 +51,7 @@ int main() {
       if (++n % 100000 == 0) peak = std::max(peak, bench::RssKiB());
     }
     if (rows->Err()) return std::fprintf(stderr, "%s\n", rows->Err().message().c_str()), 1;
-    bench::Report("ours", "stream 1M rows", n, t.Seconds(), before, std::max(peak, bench::RssKiB()));
+    bench::Report("ours", "stream 1M rows", n, t, before, std::max(peak, bench::RssKiB()));
   }
   {  // inserts in one transaction
     if (auto r = pool.Exec("TRUNCATE TABLE bench_insert"); !r.ok()) return 1;
@@ -67,7 +67,7 @@ int main() {
     }
     st->Close();
     if (auto e = tx->Commit()) return 1;
-    bench::Report("ours", "inserts in one tx", bench::kInserts, t.Seconds(), before, bench::RssKiB());
+    bench::Report("ours", "inserts in one tx", bench::kInserts, t, before, bench::RssKiB());
   }
   return 0;
 }

@@ -62,7 +62,7 @@ int main() {
       }
       mysql_stmt_free_result(st);
     }
-    bench::Report("mariadb", "prepared point select", bench::kPointSelects, t.Seconds(), before, bench::RssKiB());
+    bench::Report("mariadb", "prepared point select", bench::kPointSelects, t, before, bench::RssKiB());
     mysql_stmt_close(st);
     if (sum == 0) return 1;
   }
@@ -82,7 +82,7 @@ int main() {
       if (++n % 100000 == 0) peak = std::max(peak, bench::RssKiB());
     }
     mysql_free_result(res);
-    bench::Report("mariadb", "stream 1M rows", n, t.Seconds(), before, std::max(peak, bench::RssKiB()));
+    bench::Report("mariadb", "stream 1M rows", n, t, before, std::max(peak, bench::RssKiB()));
   }
   {  // inserts in one transaction
     if (mysql_query(db, "TRUNCATE TABLE bench_insert")) return Fail(db, "truncate");
@@ -110,7 +110,7 @@ int main() {
     }
     mysql_stmt_close(st);
     if (mysql_query(db, "COMMIT")) return Fail(db, "commit");
-    bench::Report("mariadb", "inserts in one tx", bench::kInserts, t.Seconds(), before, bench::RssKiB());
+    bench::Report("mariadb", "inserts in one tx", bench::kInserts, t, before, bench::RssKiB());
   }
   mysql_close(db);
   return 0;

@@ -37,8 +37,10 @@ std::string SSLError(const char* what) {
 }  // namespace
 
 NetConn::NetConn(int fd, bool tcp) : fd_(fd), tcp_(tcp) {
+  // Plain reads and writes block unless a deadline is set (then they poll),
+  // which saves a wake-up per round trip. shutdown() still ends a blocked one.
   int flags = fcntl(fd_, F_GETFL, 0);
-  fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+  fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 NetConn::~NetConn() {
@@ -95,7 +97,7 @@ base::Result<size_t> NetConn::Read(char* p, size_t n) {
       if (closed_) return size_t{0};
       return base::Error(SSLError("tls read"));
     }
-    ssize_t r = ::recv(fd_, p, n, 0);
+    ssize_t r = ::recv(fd_, p, n, read_deadline_ ? MSG_DONTWAIT : 0);
     if (r >= 0) return static_cast<size_t>(r);
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
       if (auto e = Wait(false, read_deadline_)) return e;
@@ -124,7 +126,8 @@ base::Error NetConn::Write(const char* p, size_t n, size_t* written) {
       }
       return base::Error(SSLError("tls write"));
     }
-    ssize_t r = ::send(fd_, p + *written, n - *written, MSG_NOSIGNAL);
+    ssize_t r = ::send(fd_, p + *written, n - *written,
+                       MSG_NOSIGNAL | (write_deadline_ ? MSG_DONTWAIT : 0));
     if (r >= 0) {
       *written += static_cast<size_t>(r);
       continue;
@@ -150,6 +153,8 @@ base::Error NetConn::CheckAlive() {
 }
 
 base::Error NetConn::StartTLS(const TLSSettings& s) {
+  // The TLS layer reads and writes on a non-blocking socket and polls.
+  fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL, 0) | O_NONBLOCK);
   ctx_ = SSL_CTX_new(TLS_client_method());
   if (!ctx_) return base::Error(SSLError("tls"));
   SSL_CTX_set_min_proto_version(ctx_, TLS1_2_VERSION);

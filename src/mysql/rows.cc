@@ -112,14 +112,15 @@ base::Error parseInt(std::string_view s, T* out) {
 }
 
 base::Error parseFloat(std::string_view s, bool single, double* out) {
-  std::string tmp(s);
-  char* end = nullptr;
+  std::from_chars_result r;
   if (single) {
-    *out = std::strtof(tmp.c_str(), &end);
+    float f = 0;
+    r = std::from_chars(s.data(), s.data() + s.size(), f);
+    *out = f;
   } else {
-    *out = std::strtod(tmp.c_str(), &end);
+    r = std::from_chars(s.data(), s.data() + s.size(), *out);
   }
-  if (tmp.empty() || end != tmp.c_str() + tmp.size()) {
+  if (s.empty() || r.ptr != s.data() + s.size() || r.ec == std::errc::invalid_argument) {
     return base::Errorf("strconv.ParseFloat: parsing \"{}\": invalid syntax", s);
   }
   return {};
@@ -161,7 +162,8 @@ base::Error mysqlRows::readTextRow(std::vector<sqldb::Value>& dest) {
       dest[i] = sqldb::Null{};
       continue;
     }
-    const mysqlField& f = i < rs.columns.size() ? rs.columns[i] : mysqlField();
+    static const mysqlField kUnknown;
+    const mysqlField& f = i < rs.columns.size() ? rs.columns[i] : kUnknown;
     switch (f.fieldType) {
       case fieldTypeTiny:
       case fieldTypeShort:
