@@ -8,7 +8,8 @@
 
 int main() {
   std::string dsn = bench::Env("FWK_TEST_MYSQL_USER") + ":" + bench::Env("FWK_TEST_MYSQL_PASSWORD") +
-                    "@tcp(127.0.0.1:" + bench::Env("FWK_TEST_MYSQL_PORT") + ")/fwk_bench";
+                    "@tcp(127.0.0.1:" + bench::Env("FWK_TEST_MYSQL_PORT") + ")/fwk_bench?" +
+                    bench::Env("FWK_BENCH_DSN_PARAMS");
   auto db = sqldb::Open("mysql", dsn);
   if (!db.ok()) {
     std::fprintf(stderr, "open: %s\n", db.error().message().c_str());
