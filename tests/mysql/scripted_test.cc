@@ -634,3 +634,34 @@ TEST(Interpolation, TextForms) {
 
 }  // namespace
 }  // namespace mysql
+
+namespace mysql {
+namespace {
+
+TEST(Packets, MaximalPayloadEndsWithAnEmptyPart) {
+  std::atomic<size_t> first{0}, second{99};
+  FakeServer server([&](ServerConn& c) {
+    c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
+    c.AcceptAnyAuth();
+    std::string p;
+    c.ResetSeq();
+    ASSERT_TRUE(c.Read(&p));
+    first = p.size();
+    ASSERT_TRUE(c.Read(&p));
+    second = p.size();
+    c.Write(ServerConn::OK());
+    c.ServeSimple();
+  });
+  Client client(server.Addr());
+  auto conn = client.Connect();
+  ASSERT_TRUE(conn.ok());
+  std::string query = "SELECT '" + std::string(16777215 - 1 - 9, 'q') + "'";
+  ASSERT_EQ(query.size() + 1, 16777215u);
+  auto r = (*conn)->Exec(query, {});
+  ASSERT_TRUE(r.ok()) << r.error().message();
+  EXPECT_EQ(first.load(), 16777215u);
+  EXPECT_EQ(second.load(), 0u);
+}
+
+}  // namespace
+}  // namespace mysql
