@@ -4,11 +4,17 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "base/error.h"
+#include "web/errors.h"
+#include "web/gob.h"
+#include "web/json.h"
+#include "web/reflect.h"
+#include "web/xml.h"
 
 namespace web {
 
@@ -62,16 +68,45 @@ class Value {
   std::shared_ptr<Callback> callback_;
 };
 
+// Wraps any encodable value (see reflect.h); text literals become text.
+template <typename T>
+  requires Encodable<std::remove_cvref_t<T>>
+Value MakeValue(T&& v) {
+  using V = std::remove_cvref_t<T>;
+  static const Value::Ops ops = {
+      [](const void* p, std::string& out) { return json::Append(out, *static_cast<const V*>(p)); },
+      [](const void* p, std::string& out) { return xml::Append(out, *static_cast<const V*>(p)); },
+      [](const void* p, std::string& out) { return gob::Append(out, *static_cast<const V*>(p)); },
+      [](void* p) {
+        if constexpr (IRelease<V>) static_cast<V*>(p)->Release();
+      },
+  };
+  return Value(std::make_shared<V>(std::forward<T>(v)), &ops);
+}
+inline Value MakeValue(const char* text) { return MakeValue(std::string(text)); }
+inline Value MakeValue(std::string_view text) { return MakeValue(std::string(text)); }
+
 // The result of a route callback: Go's (value, error) pair.
 struct Reply {
   Reply() = default;
   Reply(base::Error e) : error(std::move(e)) {}  // NOLINT: implicit on purpose
   Reply(Value v) : value(std::move(v)) {}       // NOLINT
   Reply(Value v, base::Error e) : value(std::move(v)), error(std::move(e)) {}
+  // Any encodable value, or text.
+  template <typename T>
+    requires(Encodable<std::remove_cvref_t<T>> || std::is_convertible_v<T, std::string_view>)
+  Reply(T&& v) : value(MakeValue(std::forward<T>(v))) {}  // NOLINT
+
+  // The reply that hands the response over to `cb` (Go's callback error).
+  static Reply WithCallback(Callback cb);
 
   Value value;
   base::Error error;
 };
+
+inline Reply Reply::WithCallback(Callback cb) {
+  return Reply(Value::FromCallback(std::move(cb)), ErrCallback);
+}
 
 // A route callback.
 using Next = std::function<Reply(Ctx&)>;

@@ -50,9 +50,9 @@ Wildcard findWildcard(std::string_view path) {
   return {};
 }
 
-[[noreturn]] void fail(std::string message) { throw RouteError(message); }
+[[noreturn]] void fail(const std::string& message) { throw RouteError(message); }
 
-std::string quoted(std::string_view s) { return fmt::format("'{}'", s); }
+
 
 }  // namespace
 
@@ -63,8 +63,10 @@ size_t node::incrementChildPrio(size_t pos) {
     std::swap(children[newPos - 1], children[newPos]);
   }
   if (newPos != pos) {
-    indices = indices.substr(0, newPos) + indices[pos] + indices.substr(newPos, pos - newPos) +
-              indices.substr(pos + 1);
+    // indices[:new] + indices[pos] + indices[new:pos] + indices[pos+1:]
+    char moved = indices[pos];
+    indices.erase(pos, 1);
+    indices.insert(indices.begin() + static_cast<std::ptrdiff_t>(newPos), moved);
   }
   return newPos;
 }
@@ -103,7 +105,7 @@ void node::addRoute(std::string_view p, Next callback) {
     }
 
     if (i == p.size()) {
-      if (n->next) fail("a callback is already registered for path '" + full + "'");
+      if (n->next) fail(fmt::format("a callback is already registered for path '{}'", full));
       n->next = std::move(callback);
       return;
     }
@@ -119,9 +121,9 @@ void node::addRoute(std::string_view p, Next callback) {
       }
       std::string_view seg = p;
       if (n->nType != nodeType::catchAll) seg = seg.substr(0, seg.find('/'));
-      std::string prefix = full.substr(0, full.find(seg)) + n->path;
-      fail(quoted(seg) + " in new path " + quoted(full) + " conflicts with existing wildcard " +
-           quoted(n->path) + " in existing prefix " + quoted(prefix));
+      std::string prefix = fmt::format("{}{}", std::string_view(full).substr(0, full.find(seg)), n->path);
+      fail(fmt::format("'{}' in new path '{}' conflicts with existing wildcard '{}' in existing prefix '{}'",
+                       seg, full, n->path, prefix));
     }
 
     char c = p[0];
@@ -160,15 +162,15 @@ void node::insertChild(std::string_view p, std::string_view full, Next callback)
     }
     const std::string wildcard(w.text);
     if (!w.valid) {
-      fail("only one wildcard per path segment is allowed, has: " + quoted(wildcard) +
-           " in path " + quoted(full));
+      fail(fmt::format("only one wildcard per path segment is allowed, has: '{}' in path '{}'",
+                       wildcard, full));
     }
     if (wildcard.size() < 2) {
-      fail("wildcards must be named with a non-empty name in path " + quoted(full));
+      fail(fmt::format("wildcards must be named with a non-empty name in path '{}'", full));
     }
     if (!n->children.empty()) {
-      fail("wildcard segment " + quoted(wildcard) + " conflicts with existing children in path " +
-           quoted(full));
+      fail(fmt::format("wildcard segment '{}' conflicts with existing children in path '{}'",
+                       wildcard, full));
     }
 
     if (wildcard[0] == ':') {
@@ -197,13 +199,13 @@ void node::insertChild(std::string_view p, std::string_view full, Next callback)
 
     // Catch-all.
     if (w.pos + wildcard.size() != p.size()) {
-      fail("catch-all routes are only allowed at the end of the path in path " + quoted(full));
+      fail(fmt::format("catch-all routes are only allowed at the end of the path in path '{}'", full));
     }
     if (!n->path.empty() && n->path.back() == '/') {
-      fail("catch-all conflicts with existing callback for the path segment root in path " +
-           quoted(full));
+      fail(fmt::format(
+          "catch-all conflicts with existing callback for the path segment root in path '{}'", full));
     }
-    if (w.pos == 0 || p[w.pos - 1] != '/') fail("no / before catch-all in path " + quoted(full));
+    if (w.pos == 0 || p[w.pos - 1] != '/') fail(fmt::format("no / before catch-all in path '{}'", full));
     size_t slash = w.pos - 1;
     n->path = std::string(p.substr(0, slash));
 
