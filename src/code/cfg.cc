@@ -31,7 +31,7 @@ base::Error Cfg::createRbac(const model::ModelCollection& models) const {
   const model::ModelCollection rights = RightModels(models);
   // A constant past bit 62 would not compile: refuse before writing.
   if (rights.Len() > kMaxRightModels) {
-    return base::Errorf("config: model {} is one too many, the rights of at most {} models fit in an int64",
+    return base::Errorf("config: rights of model {} do not fit in an int64 (at most {} models)",
                         rights[kMaxRightModels].ModelName, kMaxRightModels);
   }
   const std::string path = dir + "/rbac.go";
