@@ -253,4 +253,73 @@ TEST(CodeBash, ScriptRunsTheListRequestOnly) {
   EXPECT_EQ(r.out, "");
 }
 
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Keys and links of other shapes: a composite primary key, a composite link
+// key, a long key name that widens the link list, a link reachable through
+// two join models, and the external user without links.
+TEST(CodeApi, KeyAndLinkShapes) {
+  Project p("example.com/depot");
+  p.Write("model/models.go", Golden("shapes.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
+  EXPECT_EQ(GofmtErrors(p.dir()), "");
+
+  // A record that is itself the response is not handed back to the pool.
+  const std::string slot = p.Read("controller/slot.go");
+  EXPECT_TRUE(Contains(slot,
+                       "\tslot := model.CreateSlot()\n\n\tif err := c.TryParseBody(slot); err != nil {"));
+  EXPECT_TRUE(Contains(slot, "\treturn slot, nil\n}"));
+  EXPECT_TRUE(Contains(slot, "\treturn proxy.GetSlot(row, col)\n"));
+  EXPECT_TRUE(Contains(p.Read("route/slot.go"), "\tapp.Get(prefix+\"/slot/:row/:col\", middleware.Chain(c.Detail,"));
+
+  const std::string box = p.Read("controller/box.go");
+  // A composite link key: the body is a list of link records.
+  EXPECT_TRUE(Contains(box, "\tvar slots model.SlotCollection\n\n\tid, err := c.ParamUint64(\"id\")\n"));
+  EXPECT_TRUE(Contains(box, "\tif err := c.TryParseBody(&slots); err != nil {"));
+  EXPECT_TRUE(Contains(box, "\treturn proxy.LinkBoxSlots(id, &slots)\n"));
+  EXPECT_TRUE(Contains(box, "\treturn proxy.GetBoxSlot(id, slotRow, slotCol)\n"));
+  EXPECT_TRUE(Contains(box, "\tboxSlot.SlotCol, err = c.ParamInt(\"slotCol\")\n"));
+  EXPECT_TRUE(Contains(p.Read("route/box.go"),
+                       "\tapp.Put(prefix+\"/box/:id/slot/:slotRow/:slotCol\", middleware.Chain(c.UpdateSlot, "
+                       "config.Write|config.WriteBox))\n"));
+  EXPECT_TRUE(Contains(box, "\tvar (\n\t\tshelfSerialNumber []string\n\t)\n"));
+  // The model's long key name widens the list declaration.
+  EXPECT_TRUE(Contains(p.Read("controller/shelf.go"), "\tvar (\n\t\tboxID        []uint64\n\t)\n"));
+  // No join columns: no join record handlers, routes or checks.
+  EXPECT_FALSE(Contains(box, "UpdateShelf"));
+  EXPECT_FALSE(Contains(p.Read("validator/box.go"), "UpdateBoxShelf"));
+  // Two join models between Box and Crate: neither serves the other.
+  for (const char* file : {"controller/box.go", "route/box.go", "validator/box.go"}) {
+    EXPECT_FALSE(Contains(p.Read(file), "Crate")) << file;
+  }
+  EXPECT_FALSE(Contains(p.Read("controller/crate.go"), "Box"));
+
+  // The external user without links: files that use what they import.
+  EXPECT_TRUE(Contains(p.Read("controller/user.go"), "import (\n\t\"sync\"\n)\n"));
+  EXPECT_FALSE(Contains(p.Read("controller/user.go"), "func (r *UserController)"));
+  EXPECT_TRUE(Contains(p.Read("route/user.go"),
+                       "import (\n\t\"github.com/fernwick/framework/web\"\n)\n\n"
+                       "func userRoute(app *web.Application, prefix string) {\n\n}\n"));
+}
+
+TEST(CodeApi, WithoutPoolRecordsAreNotReleased) {
+  Project p("example.com/depot");
+  p.Write("model/models.go", Golden("shapes.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"code", "-withoutPool", "api"}).err, "");
+  const std::string box = p.Read("controller/box.go");
+  EXPECT_TRUE(Contains(box, "\tbox := model.NewBox()\n\n"));
+  EXPECT_TRUE(Contains(box, "\tboxSlot := model.NewBoxSlot()\n\n"));
+  EXPECT_FALSE(Contains(box, "Release"));
+  EXPECT_FALSE(Contains(box, "model.Create"));
+}
+
+TEST(CodeApi, NoEntityModelsStillWriteTheRouteIndex) {
+  Project p;
+  p.Write("model/models.go", "package model\n\n// Plain is no entity\ntype Plain struct{ A int }\n");
+  auto r = p.Fwkgen({"code", "-v", "api"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(Contains(p.Read("route/route.go"), "\t_once.Do(func() {\n\t})\n}\n"));
+  EXPECT_FALSE(Contains(r.out, "route"));
+}
+
 }  // namespace
