@@ -35,14 +35,15 @@ Bash newBash(std::string moduleName, bool verbose, bool force) {
 
 base::Error Bash::Create(const model::ModelCollection& models) const {
   if (base::Error err = utils::MkdirAll(dir, 0755)) return err;
-  if (base::Error err = ForEachTableModel(models, [&](const model::Model& m) { return create(m, models); })) {
+  const LinkIndex links(models);
+  if (base::Error err = ForEachTableModel(models, [&](const model::Model& m) { return create(m, links); })) {
     return err;
   }
   if (stub::ExUser(models)) return userCreate(models);
   return {};
 }
 
-base::Error Bash::create(const model::Model& m, const model::ModelCollection& models) const {
+base::Error Bash::create(const model::Model& m, const LinkIndex& links) const {
   const std::string path = dir + "/" + m.SnakeName() + ".bash";
   base::Result<OutputFile> file = OutputFile::Create(path);
   if (!file.ok()) return file.error();
@@ -58,7 +59,7 @@ base::Error Bash::create(const model::Model& m, const model::ModelCollection& mo
   if (!err) err = modelPatch(text, data);
   if (!err && HasStatus(m)) err = modelUpdateStatus(text, data);
   if (!err) err = modelDestroy(text, data);
-  if (!err) err = modelLinks(text, m, models);
+  if (!err) err = modelLinks(text, m, links);
   // What was written before a template error stays in the file.
   if (base::Error write_err = file->Write(text)) return write_err;
   return err;
@@ -104,8 +105,8 @@ base::Error Bash::modelDestroy(std::string& out, const stub::Data& data) const {
   return section(out, "destroy", tmpl::Value::Ref(data));
 }
 
-base::Error Bash::modelLinks(std::string& out, const model::Model& m, const model::ModelCollection& models) const {
-  for (const ServedLink& served : ServedLinks(models, m)) {
+base::Error Bash::modelLinks(std::string& out, const model::Model& m, const LinkIndex& links) const {
+  for (const ServedLink& served : links.Served(m.ModelName)) {
     const stub::Data data(m, served.link, served.join);
     if (!served.link.TableName().empty()) {
       if (base::Error err = linkGets(out, data)) return err;

@@ -20,7 +20,7 @@ class Bash : public Generator {
   base::Error Create(const model::ModelCollection& models) const;
 
  private:
-  base::Error create(const model::Model& m, const model::ModelCollection& models) const;
+  base::Error create(const model::Model& m, const LinkIndex& links) const;
   base::Error userCreate(const model::ModelCollection& models) const;
 
   // Each section runs one template into `out`.
@@ -33,7 +33,7 @@ class Bash : public Generator {
   base::Error modelPatch(std::string& out, const stub::Data& data) const;
   base::Error modelUpdateStatus(std::string& out, const stub::Data& data) const;
   base::Error modelDestroy(std::string& out, const stub::Data& data) const;
-  base::Error modelLinks(std::string& out, const model::Model& m, const model::ModelCollection& models) const;
+  base::Error modelLinks(std::string& out, const model::Model& m, const LinkIndex& links) const;
   base::Error linkGets(std::string& out, const stub::Data& data) const;
   base::Error linkCreate(std::string& out, const stub::Data& data) const;
   base::Error linkDestroy(std::string& out, const stub::Data& data) const;

@@ -105,14 +105,15 @@ Controller newController(std::string moduleName, bool verbose, bool force, bool 
 }
 
 base::Error Controller::Create(std::string_view key, const model::ModelCollection& models) const {
-  if (base::Error err = ForEachTableModel(models, [&](const Model& m) { return create(key, m, models); })) {
+  const LinkIndex links(models);
+  if (base::Error err = ForEachTableModel(models, [&](const Model& m) { return create(key, m, links); })) {
     return err;
   }
-  if (!stub::ExFilter(models, {"User"}).empty()) return userCreate(models);
+  if (!stub::ExFilter(models, {"User"}).empty()) return userCreate(models, links);
   return {};
 }
 
-base::Error Controller::create(std::string_view key, const Model& m, const model::ModelCollection& models) const {
+base::Error Controller::create(std::string_view key, const Model& m, const LinkIndex& links) const {
   std::string body;
   Emitter e(body);
   e.Set("Model", m.ModelName)
@@ -147,7 +148,7 @@ base::Error Controller::create(std::string_view key, const Model& m, const model
     e.End();
   }
   modelDestroy(e, m);
-  modelLinks(e, m, models);
+  modelLinks(e, m, links);
   return WriteSource(key, m, body);
 }
 
@@ -310,8 +311,8 @@ void Controller::modelDestroy(Emitter& e, const Model& m) const {
   e.Line("}");
 }
 
-void Controller::modelLinks(Emitter& e, const Model& m, const model::ModelCollection& models) const {
-  for (const ServedLink& served : ServedLinks(models, m)) {
+void Controller::modelLinks(Emitter& e, const Model& m, const LinkIndex& links) const {
+  for (const ServedLink& served : links.Served(m.ModelName)) {
     const Model& link = served.link;
     e.Set("Link", link.ModelName)
         .Set("linkCamel", camelOf(link))
@@ -441,9 +442,9 @@ void Controller::linkSubUpdate(Emitter& e, const Model& m, const ServedLink& ser
   e.Line("}");
 }
 
-base::Error Controller::userCreate(const model::ModelCollection& models) const {
+base::Error Controller::userCreate(const model::ModelCollection& models, const LinkIndex& index) const {
   const Model user = stub::ExFilter(models, {"User"})[0];
-  const std::vector<ServedLink> links = UserLinks(models);
+  const std::vector<ServedLink> links = index.UserLinks();
   std::string text;
   stub::CopyRight(text);
   Emitter e(text);

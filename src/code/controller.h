@@ -21,8 +21,8 @@ class Controller : public Generator {
   base::Error Create(std::string_view key, const model::ModelCollection& models) const;
 
  private:
-  base::Error create(std::string_view key, const model::Model& m, const model::ModelCollection& models) const;
-  base::Error userCreate(const model::ModelCollection& models) const;
+  base::Error create(std::string_view key, const model::Model& m, const LinkIndex& links) const;
+  base::Error userCreate(const model::ModelCollection& models, const LinkIndex& links) const;
 
   void modelPackage(Emitter& e) const;
   void modelImport(Emitter& e) const;
@@ -37,7 +37,7 @@ class Controller : public Generator {
   void modelPatch(Emitter& e, const model::Model& m) const;
   void modelUpdateStatus(Emitter& e, const model::Model& m) const;
   void modelDestroy(Emitter& e, const model::Model& m) const;
-  void modelLinks(Emitter& e, const model::Model& m, const model::ModelCollection& models) const;
+  void modelLinks(Emitter& e, const model::Model& m, const LinkIndex& links) const;
   void linkGets(Emitter& e, const model::Model& m, const ServedLink& served) const;
   void linkCreate(Emitter& e, const model::Model& m, const ServedLink& served) const;
   void linkDestroy(Emitter& e, const model::Model& m, const ServedLink& served) const;

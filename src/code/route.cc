@@ -33,16 +33,17 @@ Route newRoute(std::string moduleName, bool verbose, bool force) {
 }
 
 base::Error Route::Create(std::string_view key, const model::ModelCollection& models) const {
-  if (base::Error err = ForEachTableModel(models, [&](const Model& m) { return create(key, m, models); })) {
+  const LinkIndex links(models);
+  if (base::Error err = ForEachTableModel(models, [&](const Model& m) { return create(key, m, links); })) {
     return err;
   }
   if (!stub::ExFilter(models, {"User"}).empty()) {
-    if (base::Error err = userCreate(key, models)) return err;
+    if (base::Error err = userCreate(key, models, links)) return err;
   }
   return routeCreate(models);
 }
 
-base::Error Route::create(std::string_view key, const Model& m, const model::ModelCollection& models) const {
+base::Error Route::create(std::string_view key, const Model& m, const LinkIndex& links) const {
   std::string body;
   Emitter e(body);
   std::string keyPath;
@@ -66,7 +67,7 @@ base::Error Route::create(std::string_view key, const Model& m, const model::Mod
   modelPatch(e);
   if (HasStatus(m)) modelUpdateStatus(e);
   modelDestroy(e);
-  modelLinks(e, m, models);
+  modelLinks(e, m, links);
   e.Line("}");
   return WriteSource(key, m, body);
 }
@@ -122,8 +123,8 @@ void Route::modelDestroy(Emitter& e) const {
       "\tapp.Delete(prefix+\"/$kebab$/$keyPath$\", middleware.Chain(c.Destroy, config.Write|config.Write$Model$))");
 }
 
-void Route::modelLinks(Emitter& e, const Model& m, const model::ModelCollection& models) const {
-  for (const ServedLink& served : ServedLinks(models, m)) {
+void Route::modelLinks(Emitter& e, const Model& m, const LinkIndex& links) const {
+  for (const ServedLink& served : links.Served(m.ModelName)) {
     const Model& link = served.link;
     const std::string linkCamel = utils::MakeCamel(link.ModelName);
     std::string linkKeyPath;
@@ -172,9 +173,10 @@ void Route::linkSubUpdate(Emitter& e) const {
       "config.Write|config.Write$Model$))");
 }
 
-base::Error Route::userCreate(std::string_view key, const model::ModelCollection& models) const {
+base::Error Route::userCreate(std::string_view key, const model::ModelCollection& models,
+                              const LinkIndex& index) const {
   const Model user = stub::ExFilter(models, {"User"})[0];
-  const std::vector<ServedLink> links = UserLinks(models);
+  const std::vector<ServedLink> links = index.UserLinks();
   std::string body;
   Emitter e(body);
   e.Set("module", moduleName).Set("userCamel", utils::MakeCamel(user.ModelName));

@@ -20,8 +20,8 @@ class Route : public Generator {
   base::Error Create(std::string_view key, const model::ModelCollection& models) const;
 
  private:
-  base::Error create(std::string_view key, const model::Model& m, const model::ModelCollection& models) const;
-  base::Error userCreate(std::string_view key, const model::ModelCollection& models) const;
+  base::Error create(std::string_view key, const model::Model& m, const LinkIndex& links) const;
+  base::Error userCreate(std::string_view key, const model::ModelCollection& models, const LinkIndex& links) const;
   base::Error routeCreate(const model::ModelCollection& models) const;
 
   void modelPackage(Emitter& e) const;
@@ -34,7 +34,7 @@ class Route : public Generator {
   void modelPatch(Emitter& e) const;
   void modelUpdateStatus(Emitter& e) const;
   void modelDestroy(Emitter& e) const;
-  void modelLinks(Emitter& e, const model::Model& m, const model::ModelCollection& models) const;
+  void modelLinks(Emitter& e, const model::Model& m, const LinkIndex& links) const;
   void linkGets(Emitter& e) const;
   void linkCreate(Emitter& e) const;
   void linkDestroy(Emitter& e) const;

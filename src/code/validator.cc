@@ -46,11 +46,11 @@ Validator newValidator(std::string moduleName, bool verbose, bool force) {
 }
 
 base::Error Validator::Create(std::string_view key, const model::ModelCollection& models) const {
-  return ForEachTableModel(models, [&](const model::Model& m) { return create(key, m, models); });
+  const LinkIndex links(models);
+  return ForEachTableModel(models, [&](const model::Model& m) { return create(key, m, links); });
 }
 
-base::Error Validator::create(std::string_view key, const model::Model& m,
-                              const model::ModelCollection& models) const {
+base::Error Validator::create(std::string_view key, const model::Model& m, const LinkIndex& links) const {
   std::string body;
   Emitter e(body);
   e.Set("Model", m.ModelName).Set("camel", utils::MakeCamel(m.ModelName)).Set("module", moduleName);
@@ -67,7 +67,7 @@ base::Error Validator::create(std::string_view key, const model::Model& m,
     e.End();
     modelUpdateStatus(e, m);
   }
-  modelLinks(e, m, models);
+  modelLinks(e, m, links);
   return WriteSource(key, m, body);
 }
 
@@ -110,8 +110,8 @@ void Validator::modelUpdateStatus(Emitter& e, const model::Model& m) const {
   closing(e);
 }
 
-void Validator::modelLinks(Emitter& e, const model::Model& m, const model::ModelCollection& models) const {
-  for (const ServedLink& served : ServedLinks(models, m)) {
+void Validator::modelLinks(Emitter& e, const model::Model& m, const LinkIndex& links) const {
+  for (const ServedLink& served : links.Served(m.ModelName)) {
     if (served.join.NonKeys().empty()) continue;
     e.End();
     linkSubUpdate(e, served.link, served.join);

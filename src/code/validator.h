@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "code/emitter.h"
+#include "code/facts.h"
 #include "code/generator.h"
 #include "model/records.h"
 
@@ -17,7 +18,7 @@ class Validator : public Generator {
   base::Error Create(std::string_view key, const model::ModelCollection& models) const;
 
  private:
-  base::Error create(std::string_view key, const model::Model& m, const model::ModelCollection& models) const;
+  base::Error create(std::string_view key, const model::Model& m, const LinkIndex& links) const;
 
   void modelPackage(Emitter& e) const;
   void modelImport(Emitter& e) const;
@@ -25,7 +26,7 @@ class Validator : public Generator {
   void modelUpdate(Emitter& e, const model::Model& m) const;
   void modelPatch(Emitter& e, const model::Model& m) const;
   void modelUpdateStatus(Emitter& e, const model::Model& m) const;
-  void modelLinks(Emitter& e, const model::Model& m, const model::ModelCollection& models) const;
+  void modelLinks(Emitter& e, const model::Model& m, const LinkIndex& links) const;
   void linkSubUpdate(Emitter& e, const model::Model& link, const model::Model& join) const;
 };
 
