@@ -34,9 +34,10 @@ base::Error Code::CreateApi(bool withoutPool) const {
 
 base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
                               const model::ModelCollection& entities, bool withoutPool) const {
-  // Slot: repositories (newRepository(moduleName, verbose, force, withoutPool)).
-  // Slot: contracts (newContract(moduleName, verbose, force)).
-  // Slot: proxies (newProxy(moduleName, verbose, force)).
+  // MERGE SLOT 1: repositories, newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)
+  // MERGE SLOT 2: contracts, newContract(moduleName, verbose, force).Create(key, entities)
+  // MERGE SLOT 3: proxies, newProxy(moduleName, verbose, force).Create(key, entities)
+  // (each as `if (base::Error err = ...) return err;`, in this order, before the validators)
   if (base::Error err = newValidator(moduleName, verbose, force).Create(key, entities)) return err;
   if (base::Error err = newController(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
   return newRoute(moduleName, verbose, force).Create(key, entities);
