@@ -11,6 +11,13 @@
 # has a numeric Status; even models have generated keys. The external User
 # is linked to every tenth model. The rights file holds at most 30 models,
 # so `config` runs on the first 30 only. Prints the best of `runs` runs.
+#
+# Measured on the shared two-core development machine (best of 5, busy):
+#   code api (1503 files, 3.8 MB)  0.15-0.20 s   gofmt -l on them  0.9-2.1 s
+#   code bash (500 scripts)        0.30-0.58 s
+#   config (30 models)             0.005-0.009 s gofmt -l config   0.009-0.019 s
+# Before the relations were indexed once per run, code api took 1.58 s
+# against 1.30 s for gofmt.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 FWKGEN=${1:-$ROOT/build/fwkgen}
