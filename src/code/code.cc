@@ -1,7 +1,12 @@
 #include "code/code.h"
 
+#include "code/bash.h"
+#include "code/cfg.h"
+#include "code/controller.h"
 #include "code/model_file.h"
 #include "code/pool.h"
+#include "code/route.h"
+#include "code/validator.h"
 #include "stub/parse_models.h"
 #include "stub/project.h"
 #include "stub/relations.h"
@@ -27,9 +32,44 @@ base::Error Code::CreateApi(bool withoutPool) const {
   });
 }
 
-base::Error Code::GenerateApi(const std::string&, const std::string&, const model::ModelCollection&,
-                              bool) const {
-  return base::Error("code api: the back-end generators are not built yet");
+base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
+                              const model::ModelCollection& entities, bool withoutPool) const {
+  // MERGE SLOT 1: repositories, newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)
+  // MERGE SLOT 2: contracts, newContract(moduleName, verbose, force).Create(key, entities)
+  // MERGE SLOT 3: proxies, newProxy(moduleName, verbose, force).Create(key, entities)
+  // (each as `if (base::Error err = ...) return err;`, in this order, before the validators)
+  if (base::Error err = newValidator(moduleName, verbose, force).Create(key, entities)) return err;
+  if (base::Error err = newController(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
+  return newRoute(moduleName, verbose, force).Create(key, entities);
+}
+
+namespace {
+
+// Runs `generate` in each project with its entity models and module name.
+base::Error ForEachProject(
+    const std::function<base::Error(const std::string& moduleName, const model::ModelCollection& entities)>&
+        generate) {
+  return stub::Go([&](const std::string&) -> base::Error {
+    base::Result<model::ModelCollection> models = stub::ParseModels("model");
+    if (!models.ok()) return models.error();
+    base::Result<std::string> moduleName = stub::ParseModuleName();
+    if (!moduleName.ok()) return moduleName.error();
+    return generate(*moduleName, stub::EntityFilter(*models));
+  });
+}
+
+}  // namespace
+
+base::Error Code::CreateBash() const {
+  return ForEachProject([&](const std::string& moduleName, const model::ModelCollection& entities) {
+    return newBash(moduleName, verbose, force).Create(entities);
+  });
+}
+
+base::Error Code::CreateCfg() const {
+  return ForEachProject([&](const std::string& moduleName, const model::ModelCollection& entities) {
+    return newCfg(moduleName, verbose, force).Create(entities);
+  });
 }
 
 base::Error Code::CreateModel(const std::string& ref, const std::vector<std::string>& names) const {
