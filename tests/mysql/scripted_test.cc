@@ -545,8 +545,10 @@ TEST(Statements, LongDataAndArguments) {
   auto st = (*conn)->prepare("INSERT INTO t VALUES (?, ?)");
   ASSERT_TRUE(st.ok()) << st.error().message();
   EXPECT_EQ((*st)->NumInput(), 2);
-  EXPECT_EQ((*st)->Exec({sqldb::Value(1)}).error().message(), "argument count mismatch (got: 1; has: 2)");
-  auto r = (*st)->Exec({sqldb::Time(), std::string(512 * 1024 / 3, 'L')});
+  std::vector<sqldb::Value> one = {sqldb::Value(1)};
+  EXPECT_EQ((*st)->Exec(one).error().message(), "argument count mismatch (got: 1; has: 2)");
+  std::vector<sqldb::Value> two = {sqldb::Time(), std::string(512 * 1024 / 3, 'L')};
+  auto r = (*st)->Exec(two);
   ASSERT_TRUE(r.ok()) << r.error().message();
   EXPECT_EQ(*(*r)->LastInsertId(), 5);
   ASSERT_FALSE((*st)->Close());
