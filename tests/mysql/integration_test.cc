@@ -73,11 +73,17 @@ TEST_F(MySQL, AccountsSocketsAndTLS) {
   tls.RootCAFile = Env("FWK_TEST_MYSQL_CA");
   ASSERT_FALSE(RegisterTLSConfig("fwk-test", tls));
   for (const char* mode : {"fwk-test", "skip-verify"}) {
-    auto db = OpenOrDie(mysqltest::RootDSN("", std::string("tls=") + mode));
+    mysqltest::CapturedLog log;
+    auto db = OpenOrDie(mysqltest::RootDSN("", std::string("tls=") + mode), log.logger());
     std::string cipher;
     std::string name;
     ASSERT_FALSE(db->QueryRow("SHOW SESSION STATUS LIKE 'Ssl_cipher'").Scan(&name, &cipher)) << mode;
     EXPECT_FALSE(cipher.empty()) << mode;
+    // The pooled TLS connection passes the liveness probe and is reused.
+    int64_t id1 = 0, id2 = 0;
+    ASSERT_FALSE(db->QueryRow("SELECT CONNECTION_ID()").Scan(&id1));
+    ASSERT_FALSE(db->QueryRow("SELECT CONNECTION_ID()").Scan(&id2));
+    EXPECT_EQ(id1, id2) << log.Text();
   }
   // The CA does not vouch for another name.
   TLSSettings wrong = tls;
