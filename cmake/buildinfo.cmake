@@ -21,4 +21,15 @@ if(GIT_FOUND)
     set(FWK_REVISION "${_rev}")
   endif()
 endif()
+# The skeleton's id: the last commit that changed the embedded skeleton.
+set(FWK_STUB_REVISION "0000000000000000000000000000000000000000")
+if(GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%H -- templates/app-stub
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    OUTPUT_VARIABLE _stub OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE _rc ERROR_QUIET)
+  if(_rc EQUAL 0 AND _stub MATCHES "^[0-9a-f]+$")
+    set(FWK_STUB_REVISION "${_stub}")
+  endif()
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/buildinfo.h.in ${CMAKE_BINARY_DIR}/generated/buildinfo.h @ONLY)

@@ -1,0 +1,52 @@
+#include "code/output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "utils/files.h"
+
+namespace code {
+
+base::Result<OutputFile> OutputFile::Create(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return base::Error(utils::PathErrorText("open", path, errno));
+  return OutputFile(fd, path);
+}
+
+OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+base::Error OutputFile::Write(std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd_, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return base::Error(utils::PathErrorText("write", path_, errno));
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return {};
+}
+
+void Announce(bool verbose, std::string_view shown) {
+  if (!verbose) return;
+  std::string line = "create ";
+  line.append(shown);
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+}
+
+base::Error WriteGenerated(const std::string& path, bool verbose, std::string_view shown,
+                           std::string_view content) {
+  base::Result<OutputFile> file = OutputFile::Create(path);
+  if (!file.ok()) return file.error();
+  Announce(verbose, shown);
+  return file->Write(content);
+}
+
+}  // namespace code

@@ -1,0 +1,123 @@
+#include "command/handlers.h"
+
+#include "base/quote.h"
+#include "buildinfo.h"
+#include "command/command.h"
+#include "code/code.h"
+#include "command/flags.h"
+#include "utils/validate.h"
+#include "validator/model_name.h"
+
+namespace command {
+
+namespace {
+
+Args Rest(const Args& args) { return Args(args.begin() + (args.empty() ? 0 : 1), args.end()); }
+
+base::Error UnknownAction(const std::string& action) {
+  return base::Error("unknown action " + base::Quote(action));
+}
+
+// The operating system part of the platform string ("linux", "darwin").
+std::string OperatingSystem() {
+  const std::string& platform = Build().platform;
+  return platform.substr(0, platform.find('/'));
+}
+
+// The process's worker object, built from the shared switches.
+code::Code& Worker() { return code::CreateCode(Flags().verbose, Flags().force); }
+
+}  // namespace
+
+BuildInfo& Build() {
+  static BuildInfo info;
+  return info;
+}
+
+base::Error notBuilt(const std::string& what) {
+  return base::Errorf("{} is not built yet", what);
+}
+
+base::Error runBuild(cmd::Command&, const Args&) { return notBuilt("build"); }
+
+base::Error runBytes(cmd::Command&, const Args&) { return notBuilt("bytes"); }
+
+base::Error runClean(cmd::Command&, const Args&) { return notBuilt("clean"); }
+
+base::Error runCode(cmd::Command&, const Args& args) {
+  const bool withoutPool = Flags().withoutPool;
+  if (args.empty()) {
+    if (base::Error err = Worker().CreatePool(withoutPool)) return err;
+    return Worker().CreateApi(withoutPool);
+  }
+  if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
+  const std::string& action = args[0];
+  if (action == "api") return Worker().CreateApi(withoutPool);
+  if (action == "pool") return Worker().CreatePool(withoutPool);
+  if (action == "bash") return notBuilt("code bash");
+  return UnknownAction(action);
+}
+
+base::Error runConfig(cmd::Command&, const Args&) { return notBuilt("config"); }
+
+base::Error runCreate(cmd::Command&, const Args&) { return notBuilt("create"); }
+
+base::Error runDb(cmd::Command&, const Args&) { return notBuilt("db"); }
+
+base::Error runDoc(cmd::Command&, const Args&) { return notBuilt("doc"); }
+
+base::Error runFmt(cmd::Command&, const Args&) { return notBuilt("fmt"); }
+
+base::Error runInstall(cmd::Command&, const Args& args) {
+  if (base::Error err = utils::ValidateName(args)) return err;
+  if (!Flags().prefix.empty()) return base::Errorf("not supported at `{}`", OperatingSystem());
+  return base::Error("--prefix required, please set to your domain");
+}
+
+base::Error runModel(cmd::Command&, const Args& args) {
+  if (base::Error err = validator::ValidateModelName(args)) return err;
+  return Worker().CreateModel(Flags().ref, args);
+}
+
+base::Error runNext(cmd::Command&, const Args& args) {
+  if (args.empty()) return notBuilt("next");
+  if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
+  const std::string& action = args[0];
+  if (action == "api" || action == "view") return notBuilt("next " + action);
+  return UnknownAction(action);
+}
+
+base::Error runRelease(cmd::Command&, const Args&) { return notBuilt("release"); }
+
+base::Error runRun(cmd::Command&, const Args&) { return notBuilt("run"); }
+
+base::Error runServe(cmd::Command&, const Args&) { return notBuilt("serve"); }
+
+base::Error runSite(cmd::Command&, const Args& args) {
+  if (base::Error err = utils::ValidateDomain(args)) return err;
+  return notBuilt("site");
+}
+
+base::Error runStart(cmd::Command&, const Args& args) {
+  if (!args.empty()) return base::Error("too many arguments given");
+  return notBuilt("start");
+}
+
+base::Error runUpdate(cmd::Command&, const Args&) { return notBuilt("update"); }
+
+base::Error runUpgrade(cmd::Command&, const Args&) {
+  return base::Error("upgrade not supported yet");
+}
+
+base::Error runVersion(cmd::Command&, const Args&) {
+  std::string text;
+  if (!Flags().verbose) {
+    text = std::string(kVersion) + "\n";
+  } else {
+    text = fmt::format("fwkgen {} {} {}\n{} {} {}\n", kVersion, Build().revision, Build().platform,
+                       kStubName, kStubVersion, FWK_STUB_REVISION);
+  }
+  return cmd::WriteStdout(text);
+}
+
+}  // namespace command

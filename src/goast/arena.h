@@ -1,0 +1,76 @@
+// A bump allocator for syntax trees: nodes live as long as the file that owns
+// them and are freed all at once. Only trivially destructible types go here.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <vector>
+
+namespace goast {
+
+// A counted run of objects inside an arena.
+template <typename T>
+struct Span {
+  T* data = nullptr;
+  size_t size = 0;
+
+  T* begin() const { return data; }
+  T* end() const { return data + size; }
+  bool empty() const { return size == 0; }
+  T& operator[](size_t i) const { return data[i]; }
+  T& back() const { return data[size - 1]; }
+};
+
+class Arena {
+ public:
+  Arena() = default;
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+
+  void* Allocate(size_t size, size_t align) {
+    size_t at = (used_ + align - 1) & ~(align - 1);
+    if (blocks_.empty() || at + size > capacity_) {
+      capacity_ = size > kBlockSize ? size : kBlockSize;
+      blocks_.emplace_back(new std::byte[capacity_]);
+      at = 0;
+    }
+    used_ = at + size;
+    total_ += size;
+    return blocks_.back().get() + at;
+  }
+
+  template <typename T, typename... Args>
+  T* New(Args&&... args) {
+    static_assert(std::is_trivially_destructible_v<T>);
+    return new (Allocate(sizeof(T), alignof(T))) T{std::forward<Args>(args)...};
+  }
+
+  template <typename T>
+  Span<T> Copy(const T* items, size_t n) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (n == 0) return {};
+    T* data = static_cast<T*>(Allocate(sizeof(T) * n, alignof(T)));
+    std::memcpy(static_cast<void*>(data), items, sizeof(T) * n);
+    return {data, n};
+  }
+
+  template <typename T>
+  Span<T> Copy(const std::vector<T>& items) {
+    return Copy(items.data(), items.size());
+  }
+
+  // Bytes handed out so far.
+  size_t used() const { return total_; }
+
+ private:
+  static constexpr size_t kBlockSize = 64 * 1024;
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  size_t used_ = 0;
+  size_t capacity_ = 0;
+  size_t total_ = 0;
+};
+
+}  // namespace goast

@@ -1,0 +1,135 @@
+#include "utils/expression.h"
+
+#include <cctype>
+
+namespace utils {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool IsComparison(std::string_view t) {
+  return t == "=" || t == "<" || t == ">" || t == "<=" || t == ">=" || t == "<>";
+}
+
+// Whether the byte at i follows an odd run of backslashes (is escaped).
+bool Escaped(std::string_view data, size_t i) {
+  size_t n = 0;
+  while (i > n && data[i - n - 1] == '\\') ++n;
+  return n % 2 == 1;
+}
+
+}  // namespace
+
+std::vector<std::string> whereParse(std::string_view expression) {
+  std::vector<std::string> tokens;
+  size_t start = 0;
+  bool in_single = false, in_double = false;
+  auto pending = [&](size_t end) {
+    if (end > start) tokens.emplace_back(expression.substr(start, end - start));
+  };
+  for (size_t i = 0; i < expression.size(); ++i) {
+    char c = expression[i];
+    bool quoted = in_single || in_double;
+    if ((c == ' ' || c == '\t') && !quoted) {
+      pending(i);
+      start = i + 1;
+    } else if (c == '"' && !in_single) {
+      pending(i);
+      in_double = !in_double;
+      start = i + 1;
+    } else if (c == '\'' && !in_double) {
+      pending(i);
+      in_single = !in_single;
+      start = i + 1;
+    } else if ((c == '(' || c == ')') && !quoted) {
+      pending(i);
+      tokens.emplace_back(1, c);
+      start = i + 1;
+    }
+  }
+  pending(expression.size());
+  return tokens;
+}
+
+void Where(std::string_view expression, const WhereCallback& callback) {
+  const std::vector<std::string> tokens = whereParse(expression);
+  std::string_view previous;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& token = tokens[i];
+    std::string lower = Lower(token);
+    if (token == "(" || token == ")") {
+      callback(token, "", "");
+    } else if (IsComparison(token)) {
+      std::string_view value = i + 1 < tokens.size() ? std::string_view(tokens[i + 1]) : std::string_view();
+      callback(previous, token, value);
+      ++i;
+    } else if (lower == "and" || lower == "or" || lower == "not") {
+      callback(token, "", "");
+    } else {
+      previous = token;
+    }
+  }
+}
+
+std::vector<std::string> orderByParse(std::string_view expression) {
+  std::vector<std::string> tokens;
+  size_t start = 0;
+  for (size_t i = 0; i < expression.size(); ++i) {
+    char c = expression[i];
+    if (c == ' ' || c == '\t' || c == ',') {
+      if (i > start) tokens.emplace_back(expression.substr(start, i - start));
+      if (c == ',') tokens.emplace_back(",");
+      start = i + 1;
+    }
+  }
+  if (start < expression.size()) tokens.emplace_back(expression.substr(start));
+  return tokens;
+}
+
+base::Error SqlOrderBy(std::string_view expression, std::string& writer, std::string_view prefix,
+                       const OrderResolver& resolve) {
+  bool wrote_column = false;
+  for (const std::string& token : orderByParse(expression)) {
+    if (token == "asc") {
+      writer += " ASC";
+    } else if (token == "desc") {
+      writer += " DESC";
+    } else if (token == ",") {
+      writer += ", ";
+    } else {
+      base::Result<OrderKey> key = resolve(token);
+      if (!key.ok()) return key.error();
+      writer += prefix;
+      writer += '`';
+      writer += key->column;
+      writer += '`';
+      wrote_column = true;
+    }
+  }
+  return wrote_column ? base::Error() : base::Error("invalid orderby");
+}
+
+// Quotes toggle quoted text unless escaped by a backslash; a backslash
+// that is itself escaped ('C:\\') does not escape the quote after it. A
+// quote at the very start of the data toggles nothing.
+SplitResult MySQLSplit(std::string_view data, bool at_eof) {
+  bool in_single = false, in_double = false;
+  for (size_t i = 0; i < data.size(); ++i) {
+    char c = data[i];
+    if (c == '"' && i > 0 && !Escaped(data, i)) {
+      if (!in_single) in_double = !in_double;
+    } else if (c == '\'' && i > 0 && !Escaped(data, i)) {
+      if (!in_double) in_single = !in_single;
+    } else if (c == ';' && !in_single && !in_double) {
+      return SplitResult{i + 1, data.substr(0, i), false};
+    }
+  }
+  if (at_eof) return SplitResult{0, data, true};
+  return SplitResult{};
+}
+
+}  // namespace utils

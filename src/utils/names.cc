@@ -1,0 +1,151 @@
+#include "utils/names.h"
+
+#include <array>
+#include <vector>
+
+namespace utils {
+namespace {
+
+// Acronym tables, each word in title case; its upper-case form is the acronym.
+constexpr std::array<std::string_view, 1> kPrefixWords = {"Ip"};
+constexpr std::array<std::string_view, 1> kSuffixWords = {"Id"};
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// Rewrites a leading or trailing acronym in its title-case word so that the
+// splitter sees one word (IPAddress -> IpAddress, UserID -> UserId). The
+// replacement has the same length, so it is done in place.
+std::string FixKey(std::string_view in) {
+  std::string s(in);
+  for (std::string_view word : kPrefixWords) {
+    if (s.starts_with(Upper(word))) {
+      s.replace(0, word.size(), word);
+      break;
+    }
+  }
+  for (std::string_view word : kSuffixWords) {
+    if (s.ends_with(Upper(word))) {
+      s.replace(s.size() - word.size(), word.size(), word);
+      return s;
+    }
+  }
+  return s;
+}
+
+// Splits at blanks, "-" and "_" (dropped) and before every upper-case letter.
+std::vector<std::string_view> ParseWords(std::string_view s) {
+  std::vector<std::string_view> words;
+  size_t start = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == ' ' || c == '\t' || c == '-' || c == '_') {
+      if (i > start) words.push_back(s.substr(start, i - start));
+      start = i + 1;
+    } else if (c >= 'A' && c <= 'Z') {
+      if (i > start) words.push_back(s.substr(start, i - start));
+      start = i;
+    }
+  }
+  if (start < s.size()) words.push_back(s.substr(start));
+  return words;
+}
+
+void AppendLower(std::string& out, std::string_view word) {
+  for (char c : word) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+void AppendCapitalised(std::string& out, std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
+    if (i == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (i > 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    out += c;
+  }
+}
+
+// Restores a trailing suffix word to its acronym (UserId -> UserID).
+void FixEnd(std::string& s) {
+  for (std::string_view word : kSuffixWords) {
+    if (s.ends_with(word)) {
+      s.replace(s.size() - word.size(), word.size(), Upper(word));
+      return;
+    }
+  }
+}
+
+enum class Case { kLower, kCapitalised, kCamel };
+
+std::string Join(std::string_view s, Case form, std::string_view sep) {
+  std::string key = FixKey(s);
+  std::string out;
+  out.reserve(key.size() + key.size() / 2);
+  bool first = true;
+  for (std::string_view word : ParseWords(key)) {
+    if (!first) out += sep;
+    if (form == Case::kLower || (form == Case::kCamel && first)) {
+      AppendLower(out, word);
+    } else {
+      AppendCapitalised(out, word);
+    }
+    first = false;
+  }
+  return out;
+}
+
+bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+}  // namespace
+
+std::string MakeSnake(std::string_view s) { return Join(s, Case::kLower, "_"); }
+std::string MakeKebab(std::string_view s) { return Join(s, Case::kLower, "-"); }
+std::string MakeTitle(std::string_view s) { return Join(s, Case::kCapitalised, " "); }
+
+std::string MakeStudly(std::string_view s) {
+  std::string out = Join(s, Case::kCapitalised, "");
+  FixEnd(out);
+  return out;
+}
+
+std::string MakeCamel(std::string_view s) {
+  std::string out = Join(s, Case::kCamel, "");
+  FixEnd(out);
+  return out;
+}
+
+std::string MakePlural(std::string_view s) {
+  std::string out(s);
+  if (s.size() >= 2 && s.back() == 'y') {
+    if (IsVowel(s[s.size() - 2])) {
+      out += 's';
+    } else {
+      out.replace(out.size() - 1, 1, "ies");
+    }
+    return out;
+  }
+  if (s.empty() || s.back() == 'y') return out;
+  switch (s.back()) {
+    case 's': case 'x': case 'z': case 'h':
+      out += "es";
+      break;
+    default:
+      out += 's';
+  }
+  return out;
+}
+
+std::string MakeSafeString(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out;
+}
+
+}  // namespace utils

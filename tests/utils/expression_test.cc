@@ -1,0 +1,86 @@
+#include "utils/expression.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using V = std::vector<std::string>;
+
+// The callback's calls as "name|op|value".
+V Calls(std::string_view expression) {
+  V out;
+  utils::Where(expression, [&](std::string_view n, std::string_view op, std::string_view v) {
+    out.push_back(std::string(n) + "|" + std::string(op) + "|" + std::string(v));
+  });
+  return out;
+}
+
+TEST(Where, WalksComparisonsAndConnectives) {
+  EXPECT_EQ(Calls("Status = 1 and (Name = ? or Email = ?)"),
+            (V{"Status|=|1", "and||", "(||", "Name|=|?", "or||", "Email|=|?", ")||"}));
+  EXPECT_EQ(Calls("NOT deleted = 1"), (V{"NOT||", "deleted|=|1"}));
+  EXPECT_EQ(Calls("a <= 1 AND b <> 2 Or c >= 3"), (V{"a|<=|1", "AND||", "b|<>|2", "Or||", "c|>=|3"}));
+  EXPECT_EQ(Calls("name = 'x y' and t = \"it's\""), (V{"name|=|x y", "and||", "t|=|it's"}));
+  EXPECT_EQ(Calls("a=?"), V{});                      // operators need blanks
+  EXPECT_EQ(Calls("a like ? and b != 1"), (V{"and||"}));  // unknown operators drop the comparison
+  EXPECT_EQ(Calls("a = "), (V{"a|=|"}));            // a missing value is empty
+  EXPECT_EQ(Calls("a = 1 = 2"), (V{"a|=|1", "a|=|2"}));  // the name is remembered
+  EXPECT_EQ(Calls(""), V{});
+  EXPECT_EQ(utils::whereParse("f(a)='b c'\t\"d\""), (V{"f", "(", "a", ")", "=", "b c", "d"}));
+}
+
+TEST(SqlOrderBy, WritesColumnsThroughTheResolver) {
+  utils::OrderResolver resolve = [](std::string_view key) -> base::Result<utils::OrderKey> {
+    if (key == "createdAt") return utils::OrderKey{"created_at", "CreatedAt", "*time.Time"};
+    if (key == "id" || key == "ASC") return utils::OrderKey{std::string(key), "ID", "uint64"};
+    return base::Errorf("'{}' not exists", key);
+  };
+  struct Case {
+    std::string expression, prefix, written, error;
+  } cases[] = {
+      {"createdAt desc, id", "", "`created_at` DESC, `id`", ""},
+      {"createdAt asc,id desc", "c.", "c.`created_at` ASC, c.`id` DESC", ""},
+      {"id ASC", "", "`id``ASC`", ""},  // only lower-case directions
+      {"desc", "", " DESC", "invalid orderby"},
+      {"", "", "", "invalid orderby"},
+      {" , ", "", ", ", "invalid orderby"},
+      {"id, nope, createdAt", "", "`id`, ", "'nope' not exists"},  // written text stays
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    base::Error err = utils::SqlOrderBy(c.expression, out, c.prefix, resolve);
+    EXPECT_EQ(out, c.written) << c.expression;
+    EXPECT_EQ(err.message(), c.error) << c.expression;
+  }
+  EXPECT_EQ(utils::orderByParse("a,b  c\td,"), (V{"a", ",", "b", "c", "d", ","}));
+}
+
+// Drives the splitter over a whole text, as a scanner would.
+V Split(std::string_view text) {
+  V out;
+  while (true) {
+    utils::SplitResult r = utils::MySQLSplit(text, false);
+    if (!r.token) r = utils::MySQLSplit(text, true);
+    out.emplace_back(*r.token);
+    if (r.final) return out;
+    text.remove_prefix(r.advance);
+  }
+}
+
+TEST(MySQLSplit, CutsAtSemicolonsOutsideQuotes) {
+  EXPECT_EQ(Split("insert into t values ('a;b'); select 1;"), (V{"insert into t values ('a;b')", " select 1", ""}));
+  EXPECT_EQ(Split("select \"x;y\";select 'it\\'s;'; x"), (V{"select \"x;y\"", "select 'it\\'s;'", " x"}));
+  EXPECT_EQ(Split("select '\"'; select \"'\";"), (V{"select '\"'", " select \"'\"", ""}));
+  // An escaped backslash does not escape the quote after it.
+  EXPECT_EQ(Split("insert into t values ('C:\\\\'); select 2;"), (V{"insert into t values ('C:\\\\')", " select 2", ""}));
+  // An unclosed quote makes the rest one statement.
+  EXPECT_EQ(Split("select 'open; select 2;"), (V{"select 'open; select 2;"}));
+  // A quote at the very start of the data toggles nothing.
+  EXPECT_EQ(Split("'a;b'"), (V{"'a", "b'"}));
+
+  utils::SplitResult more = utils::MySQLSplit("select 1", false);
+  EXPECT_FALSE(more.token.has_value());
+  EXPECT_EQ(more.advance, 0u);
+}
+
+}  // namespace
