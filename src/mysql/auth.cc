@@ -283,9 +283,9 @@ base::Error mysqlConn::readHandshakePacket(std::string* authData, std::string* p
   }
   if (data.empty()) return ErrMalformPkt;
   if (static_cast<uint8_t>(data[0]) == iERR) return handleErrorPacket(data);
-  if (data[0] < kMinProtocolVersion) {
+  if (static_cast<uint8_t>(data[0]) < kMinProtocolVersion) {
     return base::Errorf("unsupported protocol version {}. Version {} or higher is required",
-                        static_cast<int>(data[0]), kMinProtocolVersion);
+                        static_cast<int>(static_cast<uint8_t>(data[0])), kMinProtocolVersion);
   }
   // Server version (zero-terminated), connection id.
   size_t pos = data.find('\0', 1);

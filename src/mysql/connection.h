@@ -207,6 +207,19 @@ class mysqlRows : public sqldb::driver::Rows {
   std::function<void()> finish;  // ends the context watch
 };
 
+// The arguments of a statement, viewed without copying.
+struct ArgList {
+  const sqldb::driver::NamedValue* named = nullptr;
+  const sqldb::Value* values = nullptr;
+  size_t n = 0;
+  ArgList() = default;
+  ArgList(const std::vector<sqldb::Value>& v) : values(v.data()), n(v.size()) {}  // NOLINT
+  ArgList(const std::vector<sqldb::driver::NamedValue>& v) : named(v.data()), n(v.size()) {}  // NOLINT
+  size_t size() const { return n; }
+  bool empty() const { return n == 0; }
+  const sqldb::Value& operator[](size_t i) const { return named ? named[i].value : values[i]; }
+};
+
 class mysqlStmt : public sqldb::driver::Stmt {
  public:
   explicit mysqlStmt(mysqlConn* mc) : mc(mc) {}
@@ -218,9 +231,9 @@ class mysqlStmt : public sqldb::driver::Stmt {
   base::Result<std::unique_ptr<sqldb::driver::Rows>> Query(
       const sqldb::Context& ctx, const std::vector<sqldb::driver::NamedValue>& args) override;
 
-  base::Result<std::unique_ptr<mysqlResult>> Exec(const std::vector<sqldb::Value>& args);
-  base::Result<std::unique_ptr<sqldb::driver::Rows>> Query(const std::vector<sqldb::Value>& args);
-  base::Error writeExecutePacket(const std::vector<sqldb::Value>& args);
+  base::Result<std::unique_ptr<mysqlResult>> Exec(const ArgList& args);
+  base::Result<std::unique_ptr<sqldb::driver::Rows>> Query(const ArgList& args);
+  base::Error writeExecutePacket(const ArgList& args);
   base::Error writeCommandLongData(int paramID, std::string_view data);
   base::Error readPrepareResultPacket(uint16_t* columnCount);
 

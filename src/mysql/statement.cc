@@ -25,12 +25,9 @@ base::Error mysqlStmt::Close() {
 
 namespace {
 
-base::Error toValues(const std::vector<sqldb::driver::NamedValue>& args,
-                     std::vector<sqldb::Value>* out) {
-  out->reserve(args.size());
+base::Error checkNames(const std::vector<sqldb::driver::NamedValue>& args) {
   for (const auto& a : args) {
     if (!a.name.empty()) return base::Error("mysql: driver does not support the use of Named Parameters");
-    out->push_back(a.value);
   }
   return {};
 }
@@ -39,12 +36,11 @@ base::Error toValues(const std::vector<sqldb::driver::NamedValue>& args,
 
 base::Result<std::unique_ptr<sqldb::driver::Result>> mysqlStmt::Exec(
     const sqldb::Context& ctx, const std::vector<sqldb::driver::NamedValue>& args) {
-  std::vector<sqldb::Value> values;
-  if (auto e = toValues(args, &values)) return e;
+  if (auto e = checkNames(args)) return e;
   if (mc == nullptr) return sqldb::ErrBadConn;
   mysqlConn* conn = mc;
   if (auto e = conn->watchCancel(ctx)) return e;
-  auto r = Exec(values);
+  auto r = Exec(ArgList(args));
   conn->finish();
   if (!r.ok()) return r.error();
   return std::unique_ptr<sqldb::driver::Result>(std::move(*r));
@@ -52,12 +48,11 @@ base::Result<std::unique_ptr<sqldb::driver::Result>> mysqlStmt::Exec(
 
 base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(
     const sqldb::Context& ctx, const std::vector<sqldb::driver::NamedValue>& args) {
-  std::vector<sqldb::Value> values;
-  if (auto e = toValues(args, &values)) return e;
+  if (auto e = checkNames(args)) return e;
   if (mc == nullptr) return sqldb::ErrBadConn;
   mysqlConn* conn = mc;
   if (auto e = conn->watchCancel(ctx)) return e;
-  auto rows = Query(values);
+  auto rows = Query(ArgList(args));
   if (!rows.ok()) {
     conn->finish();
     return rows.error();
@@ -66,7 +61,7 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(
   return rows;
 }
 
-base::Result<std::unique_ptr<mysqlResult>> mysqlStmt::Exec(const std::vector<sqldb::Value>& args) {
+base::Result<std::unique_ptr<mysqlResult>> mysqlStmt::Exec(const ArgList& args) {
   if (mc == nullptr || mc->closed.load()) {
     if (mc) mc->log(ErrInvalidConn.message());
     return sqldb::ErrBadConn;
@@ -88,8 +83,7 @@ base::Result<std::unique_ptr<mysqlResult>> mysqlStmt::Exec(const std::vector<sql
   return res;
 }
 
-base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(
-    const std::vector<sqldb::Value>& args) {
+base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(const ArgList& args) {
   if (mc == nullptr || mc->closed.load()) {
     if (mc) mc->log(ErrInvalidConn.message());
     return sqldb::ErrBadConn;
@@ -113,7 +107,7 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(
   return std::unique_ptr<sqldb::driver::Rows>(std::move(rows));
 }
 
-base::Error mysqlStmt::writeExecutePacket(const std::vector<sqldb::Value>& args) {
+base::Error mysqlStmt::writeExecutePacket(const ArgList& args) {
   if (static_cast<int>(args.size()) != paramCount) {
     return base::Errorf("argument count mismatch (got: {}; has: {})", args.size(), paramCount);
   }

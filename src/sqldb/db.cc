@@ -108,6 +108,7 @@ Rows& Rows::operator=(Rows&& o) noexcept {
     Close();
     rows_ = std::move(o.rows_);
     release_ = std::move(o.release_);
+    o.release_ = Release{};
     last_ = std::move(o.last_);
     columns_ = std::move(o.columns_);
     err_ = std::move(o.err_);
@@ -121,7 +122,7 @@ Rows& Rows::operator=(Rows&& o) noexcept {
 bool Rows::Next() {
   has_row_ = false;
   if (closed_) return false;
-  last_.resize(columns_.size());
+  last_.resize(columns_->size());
   base::Error e = rows_->Next(last_);
   if (!e) {
     has_row_ = true;
@@ -145,21 +146,21 @@ bool Rows::NextResultSet() {
     Close();
     return false;
   }
-  columns_ = rows_->Columns();
+  columns_ = &rows_->Columns();
   return true;
 }
 
 base::Result<std::vector<std::string>> Rows::Columns() {
   if (closed_) return kRowsClosed;
-  return columns_;
+  return *columns_;
 }
 
 base::Result<std::vector<ColumnType>> Rows::ColumnTypes() {
   if (closed_) return kRowsClosed;
   std::vector<ColumnType> out;
-  for (size_t i = 0; i < columns_.size(); ++i) {
+  for (size_t i = 0; i < columns_->size(); ++i) {
     ColumnType t;
-    t.name = columns_[i];
+    t.name = (*columns_)[i];
     t.database_type_name = rows_->ColumnTypeDatabaseTypeName(i);
     std::tie(t.nullable, t.nullable_known) = rows_->ColumnTypeNullable(i);
     std::tie(t.precision, t.scale, t.precision_scale_known) = rows_->ColumnTypePrecisionScale(i);
@@ -175,11 +176,11 @@ base::Error Rows::Close() {
   has_row_ = false;
   base::Error e = rows_ ? rows_->Close() : base::Error();
   rows_.reset();
-  if (release_) {
-    auto release = std::move(release_);
-    release_ = nullptr;
-    release(e);
-  }
+  columns_ = nullptr;
+  Release r = std::move(release_);
+  release_ = Release{};
+  if (r.stmt) r.stmt->Close();
+  if (r.db) r.db->PutConn(r.dc, e);
   return e;
 }
 
@@ -194,7 +195,7 @@ base::Error Rows::CheckScan(size_t n) {
 base::Error Rows::Wrap(size_t i, base::Error e) {
   if (!e) return e;
   return base::Errorf("sql: Scan error on column index {}, name {}: {}", i,
-                      base::Quote(columns_[i]), e.message());
+                      base::Quote((*columns_)[i]), e.message());
 }
 
 // ---- DB
@@ -332,8 +333,8 @@ void DB::PutConn(const std::shared_ptr<DriverConn>& dc, const base::Error& err) 
   CloseConn(dc);
 }
 
-template <typename T>
-base::Result<T> DB::Retry(const std::function<base::Result<T>(Strategy)>& op) {
+template <typename T, typename F>
+base::Result<T> DB::Retry(F&& op) {
   // Two tries on pooled or new connections, then one on a fresh connection.
   for (int i = 0; i < 2; ++i) {
     base::Result<T> r = op(Strategy::kCachedOrNew);
@@ -363,41 +364,30 @@ base::Result<ExecResult> DB::ExecDC(const Context& ctx, const std::shared_ptr<Dr
 }
 
 base::Result<Rows> DB::QueryDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                               std::string_view query, const Args& args,
-                               std::function<void(base::Error)> release) {
+                               std::string_view query, const Args& args, bool toPool) {
+  auto fail = [&](const base::Error& e) -> base::Result<Rows> {
+    if (toPool) PutConn(dc, e);
+    return e;
+  };
   auto nv = DriverArgs(dc->ci.get(), args);
-  if (!nv.ok()) {
-    release(nv.error());
-    return nv.error();
-  }
+  if (!nv.ok()) return fail(nv.error());
   auto r = dc->ci->Query(ctx, query, *nv);
   std::shared_ptr<driver::Stmt> stmt;
   if (!r.ok() && r.error().Is(ErrSkip)) {
     auto st = dc->ci->Prepare(ctx, query);
-    if (!st.ok()) {
-      release(st.error());
-      return st.error();
-    }
+    if (!st.ok()) return fail(st.error());
     stmt = std::move(*st);
     r = stmt->Query(ctx, *nv);
     if (!r.ok()) stmt->Close();
   }
-  if (!r.ok()) {
-    release(r.error());
-    return r.error();
-  }
+  if (!r.ok()) return fail(r.error());
   Rows rows;
   rows.rows_ = std::move(*r);
-  rows.columns_ = rows.rows_->Columns();
+  rows.columns_ = &rows.rows_->Columns();
   rows.closed_ = false;
-  if (stmt) {
-    rows.release_ = [stmt, release = std::move(release)](base::Error e) {
-      stmt->Close();
-      release(e);
-    };
-  } else {
-    rows.release_ = std::move(release);
-  }
+  rows.release_.dc = dc;
+  rows.release_.stmt = std::move(stmt);
+  if (toPool) rows.release_.db = shared_from_this();
   return rows;
 }
 
@@ -410,12 +400,10 @@ base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, co
 }
 
 base::Result<Rows> DB::Query(const Context& ctx, std::string_view query, const Args& args) {
-  auto self = shared_from_this();
   return Retry<Rows>([&](Strategy s) -> base::Result<Rows> {
     auto dc = Conn(ctx, s);
     if (!dc.ok()) return dc.error();
-    auto conn = *dc;
-    return QueryDC(ctx, conn, query, args, [self, conn](base::Error e) { self->PutConn(conn, e); });
+    return QueryDC(ctx, *dc, query, args, true);
   });
 }
 
@@ -556,12 +544,14 @@ base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
 }
 
 base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
-  auto make = [](std::unique_ptr<driver::Rows> dr, std::function<void(base::Error)> release) {
+  auto make = [](std::unique_ptr<driver::Rows> dr, std::shared_ptr<DB> db,
+                 std::shared_ptr<DriverConn> dc) {
     Rows rows;
     rows.rows_ = std::move(dr);
-    rows.columns_ = rows.rows_->Columns();
+    rows.columns_ = &rows.rows_->Columns();
     rows.closed_ = false;
-    rows.release_ = std::move(release);
+    rows.release_.db = std::move(db);
+    rows.release_.dc = std::move(dc);
     return rows;
   };
   if (tx_stmt_) {
@@ -570,7 +560,7 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
     if (!nv.ok()) return nv.error();
     auto r = tx_stmt_->Query(ctx, *nv);
     if (!r.ok()) return r.error();
-    Rows rows = make(std::move(*r), [dc = tx_conn_](base::Error) {});
+    Rows rows = make(std::move(*r), nullptr, tx_conn_);
     tx_done_->Track(rows.rows_);
     return rows;
   }
@@ -594,8 +584,7 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
       db->PutConn(*dc, r.error());
       return r.error();
     }
-    auto conn = *dc;
-    return make(std::move(*r), [db, conn](base::Error e) { db->PutConn(conn, e); });
+    return make(std::move(*r), db, *dc);
   });
 }
 
@@ -665,7 +654,7 @@ base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, const A
   if (!done_ || done_->done) return ErrTxDone;
   // The rows keep the connection object alive even if the transaction ends
   // first (they then report it closed).
-  auto rows = db_->QueryDC(ctx, dc_, query, args, [dc = dc_](base::Error) {});
+  auto rows = db_->QueryDC(ctx, dc_, query, args, false);
   if (rows.ok()) done_->Track(rows->rows_);
   return rows;
 }

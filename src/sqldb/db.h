@@ -104,9 +104,15 @@ class Rows {
   base::Error Wrap(size_t i, base::Error e);
 
   std::shared_ptr<driver::Rows> rows_;
-  std::function<void(base::Error)> release_;  // gives the connection back
+  // What closing gives back: the connection to the pool (when `db` is set;
+  // a transaction's rows only keep it alive) and a statement to close.
+  struct Release {
+    std::shared_ptr<DB> db;
+    std::shared_ptr<DriverConn> dc;
+    std::shared_ptr<driver::Stmt> stmt;
+  } release_;
   std::vector<Value> last_;
-  std::vector<std::string> columns_;
+  const std::vector<std::string>* columns_ = nullptr;  // the driver's, while open
   base::Error err_;
   bool has_row_ = false;
   bool closed_ = true;
@@ -253,14 +259,15 @@ class DB : public std::enable_shared_from_this<DB> {
   void PutConn(const std::shared_ptr<DriverConn>& dc, const base::Error& err);
   void CloseConn(const std::shared_ptr<DriverConn>& dc);
   // Runs op, retrying on another connection while it reports a bad one.
-  template <typename T>
-  base::Result<T> Retry(const std::function<base::Result<T>(Strategy)>& op);
+  template <typename T, typename F>
+  base::Result<T> Retry(F&& op);
 
   base::Result<ExecResult> ExecDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
                                   std::string_view query, const Args& args, bool release);
+  // Rows on dc; with toPool the connection goes back to the pool when they
+  // close (or at once on failure).
   base::Result<Rows> QueryDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                             std::string_view query, const Args& args,
-                             std::function<void(base::Error)> release);
+                             std::string_view query, const Args& args, bool toPool);
   // The statement's driver statement on dc, prepared on first use.
   base::Result<driver::Stmt*> StmtOn(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
                                      const std::shared_ptr<StmtState>& st);

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -70,11 +73,17 @@ TEST_F(MySQL, AccountsSocketsAndTLS) {
   tls.RootCAFile = Env("FWK_TEST_MYSQL_CA");
   ASSERT_FALSE(RegisterTLSConfig("fwk-test", tls));
   for (const char* mode : {"fwk-test", "skip-verify"}) {
-    auto db = OpenOrDie(mysqltest::RootDSN("", std::string("tls=") + mode));
+    mysqltest::CapturedLog log;
+    auto db = OpenOrDie(mysqltest::RootDSN("", std::string("tls=") + mode), log.logger());
     std::string cipher;
     std::string name;
     ASSERT_FALSE(db->QueryRow("SHOW SESSION STATUS LIKE 'Ssl_cipher'").Scan(&name, &cipher)) << mode;
     EXPECT_FALSE(cipher.empty()) << mode;
+    // The pooled TLS connection passes the liveness probe and is reused.
+    int64_t id1 = 0, id2 = 0;
+    ASSERT_FALSE(db->QueryRow("SELECT CONNECTION_ID()").Scan(&id1));
+    ASSERT_FALSE(db->QueryRow("SELECT CONNECTION_ID()").Scan(&id2));
+    EXPECT_EQ(id1, id2) << log.Text();
   }
   // The CA does not vouch for another name.
   TLSSettings wrong = tls;
@@ -417,6 +426,26 @@ TEST_F(MySQL, SessionSettings) {
   EXPECT_EQ(load.error().message(), "local file '/tmp/x.csv' is not registered");
   ASSERT_FALSE(db->QueryRow("SELECT 'still usable'").Scan(&v));
   EXPECT_EQ(v, "still usable");
+
+  // Permitted files and registered readers.
+  std::string path = "/tmp/fwk-infile-" + std::to_string(::getpid()) + ".csv";
+  {
+    std::ofstream out(path);
+    for (int i = 0; i < 5000; ++i) out << i << "\n";
+  }
+  RegisterLocalFile(path);
+  auto file = db->Exec("LOAD DATA LOCAL INFILE '" + path + "' INTO TABLE fr");
+  ASSERT_TRUE(file.ok()) << file.error().message();
+  EXPECT_EQ(*file->RowsAffected(), 5000);
+  DeregisterLocalFile(path);
+  std::remove(path.c_str());
+  RegisterReaderHandler("rows", [] { return std::make_unique<std::istringstream>("7\n8\n9\n"); });
+  auto reader = db->Exec("LOAD DATA LOCAL INFILE 'Reader::rows' INTO TABLE fr");
+  ASSERT_TRUE(reader.ok()) << reader.error().message();
+  EXPECT_EQ(*reader->RowsAffected(), 3);
+  EXPECT_EQ(db->Exec("LOAD DATA LOCAL INFILE 'Reader::none' INTO TABLE fr").error().message(),
+            "reader 'none' is not registered");
+  DeregisterReaderHandler("rows");
 }
 
 TEST_F(MySQL, ServerRestartMidPool) {

@@ -8,6 +8,7 @@
 #include <sys/un.h>
 
 #include <chrono>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ RSAKey& Key() {
 struct Response {
   uint32_t flags = 0;
   std::string user, auth, db, plugin;
+  std::map<std::string, std::string> attrs;
 };
 Response ParseResponse(const std::string& p) {
   Response r;
@@ -86,6 +88,21 @@ Response ParseResponse(const std::string& p) {
   }
   z = p.find('\0', pos);
   r.plugin = p.substr(pos, z - pos);
+  pos = z + 1;
+  auto lenstr = [&] {
+    size_t n = uint8_t(p[pos]);
+    std::string v = p.substr(pos + 1, n);
+    pos += 1 + n;
+    return v;
+  };
+  if (pos < p.size()) {
+    size_t end = pos + 1 + uint8_t(p[pos]);
+    ++pos;
+    while (pos < end) {
+      std::string k = lenstr();
+      r.attrs[k] = lenstr();
+    }
+  }
   return r;
 }
 
@@ -120,11 +137,16 @@ TEST(Auth, CachingSha2FastAndEmptyPassword) {
     EXPECT_EQ(r.plugin, "caching_sha2_password");
     EXPECT_EQ(r.flags & clientDeprecateEOF, 0u);
     EXPECT_EQ(r.auth, scrambleSHA256Password(kScramble, kPassword));
+    EXPECT_EQ(r.attrs["_server_host"], "127.0.0.1");
+    EXPECT_EQ(r.attrs["_pid"], std::to_string(::getpid()));
+    EXPECT_EQ(r.attrs["app"], "fwk:1");
+    EXPECT_EQ(r.attrs.count("nocolon"), 0u);
+    EXPECT_EQ(r.attrs.count("_client_name"), 1u);
     c.Write("\x01\x03");  // fast authentication succeeded
     c.Write(ServerConn::OK());
     c.ServeSimple();
   });
-  Client client(server.Addr());
+  Client client(server.Addr(), "connectionAttributes=app:fwk:1,nocolon");
   EXPECT_EQ(client.Open(), "ok");
 
   FakeServer empty([](ServerConn& c) {
@@ -545,8 +567,10 @@ TEST(Statements, LongDataAndArguments) {
   auto st = (*conn)->prepare("INSERT INTO t VALUES (?, ?)");
   ASSERT_TRUE(st.ok()) << st.error().message();
   EXPECT_EQ((*st)->NumInput(), 2);
-  EXPECT_EQ((*st)->Exec({sqldb::Value(1)}).error().message(), "argument count mismatch (got: 1; has: 2)");
-  auto r = (*st)->Exec({sqldb::Time(), std::string(512 * 1024 / 3, 'L')});
+  std::vector<sqldb::Value> one = {sqldb::Value(1)};
+  EXPECT_EQ((*st)->Exec(one).error().message(), "argument count mismatch (got: 1; has: 2)");
+  std::vector<sqldb::Value> two = {sqldb::Time(), std::string(512 * 1024 / 3, 'L')};
+  auto r = (*st)->Exec(two);
   ASSERT_TRUE(r.ok()) << r.error().message();
   EXPECT_EQ(*(*r)->LastInsertId(), 5);
   ASSERT_FALSE((*st)->Close());
