@@ -116,18 +116,27 @@ std::string_view sniff(std::string_view body) {
   return "text/plain; charset=utf-8";
 }
 
-std::string peerName(const tcp::socket& s) {
+template <typename Ex>
+std::string peerName(const asio::basic_stream_socket<tcp, Ex>& s) {
   beast::error_code ec;
   tcp::endpoint ep = s.remote_endpoint(ec);
   if (ec) return "";
   if (ep.address().is_v6()) return fmt::format("[{}]:{}", ep.address().to_string(), ep.port());
   return fmt::format("{}:{}", ep.address().to_string(), ep.port());
 }
-std::string peerName(const unix_socket::socket&) { return "@"; }
+template <typename Ex>
+std::string peerName(const asio::basic_stream_socket<unix_socket, Ex>&) { return "@"; }
+
+// Sessions run on a strand of their own, named by its concrete type: the
+// type-erased default executor costs noticeably per operation.
+using Executor = asio::strand<asio::io_context::executor_type>;
 
 template <typename Stream>
-constexpr bool isTLS = !std::is_same_v<Stream, beast::basic_stream<tcp>> &&
-                       !std::is_same_v<Stream, beast::basic_stream<unix_socket>>;
+struct isSSL : std::false_type {};
+template <typename Next>
+struct isSSL<beast::ssl_stream<Next>> : std::true_type {};
+template <typename Stream>
+constexpr bool isTLS = isSSL<Stream>::value;
 
 // One connection: reads requests, hands them to the application and writes
 // the responses, until the peer closes, a time-out strikes or the server stops.
@@ -389,13 +398,15 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol>> {
 
  private:
   void accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [self = this->shared_from_this()](
-                                                       beast::error_code ec, typename Protocol::socket socket) {
-      self->onAccept(ec, std::move(socket));
-    });
+    acceptor_.async_accept(asio::make_strand(io_.get_executor()),
+                           [self = this->shared_from_this()](beast::error_code ec, Socket socket) {
+                             self->onAccept(ec, std::move(socket));
+                           });
   }
 
-  void onAccept(beast::error_code ec, typename Protocol::socket socket) {
+  using Socket = typename Protocol::socket::template rebind_executor<Executor>::other;
+
+  void onAccept(beast::error_code ec, Socket socket) {
     if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
     if (ec) {
       pause_ = pause_.count() == 0 ? std::chrono::milliseconds(5) : std::min(pause_ * 2, std::chrono::milliseconds(1000));
@@ -407,7 +418,11 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol>> {
       return;
     }
     pause_ = std::chrono::milliseconds(0);
-    using Plain = beast::basic_stream<Protocol>;
+    if constexpr (std::is_same_v<Protocol, tcp>) {
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);  // responses go out whole; do not hold them back
+    }
+    using Plain = beast::basic_stream<Protocol, Executor>;
     if (tls_) {
       std::make_shared<Session<beast::ssl_stream<Plain>>>(app_, limits_, Plain(std::move(socket)), *tls_)->run();
     } else {

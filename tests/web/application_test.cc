@@ -207,6 +207,19 @@ TEST_F(ApplicationTest, RegistrationMistakesAreRejected) {
   EXPECT_EQ(app.Inspect(), "");
 }
 
+TEST_F(ApplicationTest, GobResponsesDecodeBack) {
+  app.Get("/i", [](Ctx& c) -> Reply {
+    c.SetContentType("application/x-gob");
+    return Item{"gob", 3};
+  });
+  Response got = serve("GET", "/i");
+  EXPECT_EQ(got.GetHeader("Content-Type"), "application/x-gob");
+  Item back;
+  ASSERT_FALSE(gob::Decode(got.body(), back));
+  EXPECT_EQ(back.Name, "gob");
+  EXPECT_EQ(back.Count, 3);
+}
+
 struct Pooled {
   std::string Name;
   std::atomic<int>* released;
