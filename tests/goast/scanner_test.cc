@@ -23,7 +23,7 @@ std::vector<std::string> Lex(std::string_view src) {
     if (t.tok == Tok::kEOF) return out;
     std::string item(goast::TokString(t.tok));
     if (goast::IsLiteral(t.tok) || t.tok == Tok::kComment || (t.tok == Tok::kSemicolon && t.lit == "\n"))
-      item += ":" + std::string(t.lit);
+      item.append(":").append(t.lit);
     out.push_back(item);
   }
 }
