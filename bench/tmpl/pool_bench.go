@@ -2,7 +2,7 @@
 // synthetic models with Go's text/template, on types equivalent to those
 // of pool_bench.cc.
 //
-//	pool_bench TEMPLATE            print ns/op and MB/s
+//	pool_bench TEMPLATE            print wall and CPU time per rendering
 //	pool_bench TEMPLATE --dump F   write one rendering to F
 package main
 
@@ -12,8 +12,9 @@ import (
 	"os"
 	"strconv"
 	"strings"
-	"testing"
+	"syscall"
 	"text/template"
+	"time"
 )
 
 type Attribute struct {
@@ -84,16 +85,35 @@ func main() {
 		}
 		return
 	}
+	// Renders for about two seconds after a warm-up; reports wall and CPU
+	// time per rendering (CPU time of the whole process, garbage collector
+	// included), as the C++ side's benchmark reports both.
 	var out bytes.Buffer
-	r := testing.Benchmark(func(b *testing.B) {
-		for i := 0; i < b.N; i++ {
-			out.Reset()
-			if err := t.Execute(&out, models); err != nil {
-				b.Fatal(err)
-			}
+	render := func() {
+		out.Reset()
+		if err := t.Execute(&out, models); err != nil {
+			panic(err)
 		}
-	})
-	ms := float64(r.NsPerOp()) / 1e6
-	fmt.Printf("go text/template: %.3f ms/op  %.1f MB/s  (%d iterations)\n", ms,
-		float64(out.Len())/1e6/(ms/1e3), r.N)
+	}
+	for i := 0; i < 3; i++ {
+		render()
+	}
+	cpuStart, wallStart := cpuTime(), time.Now()
+	n := 0
+	for time.Since(wallStart) < 2*time.Second {
+		render()
+		n++
+	}
+	wall := time.Since(wallStart).Seconds() / float64(n)
+	cpu := (cpuTime() - cpuStart) / float64(n)
+	fmt.Printf("go text/template: %.2f ms wall, %.2f ms CPU per rendering (%d renderings, %d bytes)\n",
+		wall*1e3, cpu*1e3, n, out.Len())
+}
+
+func cpuTime() float64 {
+	var ru syscall.Rusage
+	if err := syscall.Getrusage(syscall.RUSAGE_SELF, &ru); err != nil {
+		panic(err)
+	}
+	return float64(ru.Utime.Nano()+ru.Stime.Nano()) / 1e9
 }

@@ -23,6 +23,18 @@
 // A Template is a handle: copies, and the templates made with New, share
 // one set of templates, functions and options. Parse and Funcs must not run
 // while the set executes; executions may run concurrently with each other.
+//
+// Where it differs from Go 1.19's engine:
+//  - values carry their dynamic type, so messages name it ("in type
+//    string") where Go names a static interface type ("interface {}"), and
+//    a record and a reference to it are one type ("model.Model");
+//  - map keys are strings; `slice` of a record collection gives a plain
+//    list; complex constants parse but cannot be executed;
+//  - recursion stops at 1,000 nested {{template}} calls (Go: 100,000), at
+//    1,000 levels of nesting in parsing, or when the thread's stack runs
+//    low, with an error;
+//  - identifiers and keywords accept the letters of common scripts, not
+//    every Unicode letter.
 #pragma once
 
 #include <iosfwd>

@@ -11,7 +11,8 @@
 // A field is read (never called); a method is called, with the template's
 // arguments converted to its parameters (see convert.h). Types with size()
 // and operator[] (std::vector and alike) are collections on their own:
-// templates range over them and `len`/`index` work. A type may embed
+// templates range over them and `len`/`index`/`slice` work; a type that
+// holds its list registers it with Sequence. A type may embed
 // another (Embed), answering for that type's members it lacks itself, as
 // Go's embedded fields do. Registering a name again replaces the member.
 // Registration is not synchronised with execution: finish it first.
@@ -118,6 +119,23 @@ class Type {
       const T& obj = *static_cast<const T*>(self.object());
       return Value::Record(static_cast<const B*>(&obj), &TypeOf<B>(), self.owner());
     });
+    return *this;
+  }
+
+  // Makes the record a collection of the elements of `elements(const T&)`,
+  // which returns a reference to an indexable container it holds (for a
+  // type that wraps its list instead of being one).
+  template <typename F>
+    requires std::is_lvalue_reference_v<std::invoke_result_t<F, const T&>>
+  Type& Sequence(F elements) {
+    using C = std::remove_cvref_t<std::invoke_result_t<F, const T&>>;
+    using Elem = std::remove_cvref_t<decltype(std::declval<const C&>()[size_t{0}])>;
+    info_.seq_len = [elements](const void* object) -> size_t {
+      return elements(*static_cast<const T*>(object)).size();
+    };
+    info_.seq_at = [elements](const Value& self, size_t i) -> Value {
+      return ValueOf<Elem>::Ref(elements(*static_cast<const T*>(self.object()))[i], self.owner());
+    };
     return *this;
   }
 

@@ -208,6 +208,29 @@ TEST(Record, StandardContainersConvert) {
   EXPECT_EQ(out, "a=0[];b=2[x y];y");
 }
 
+// A collection that holds its list privately, with Len and Index methods.
+class Wrapped {
+ public:
+  explicit Wrapped(std::vector<Attr> items) : items_(std::move(items)) {}
+  const std::vector<Attr>& items() const { return items_; }
+  int Len() const { return static_cast<int>(items_.size()); }
+
+ private:
+  std::vector<Attr> items_;
+};
+
+TEST(Record, RegisteredSequence) {
+  World w;
+  tmpl::Type<Wrapped>("main.Wrapped")
+      .Sequence([](const Wrapped& c) -> const std::vector<Attr>& { return c.items(); })
+      .Method("Len", &Wrapped::Len);
+  tmpl::Template t("t");
+  ASSERT_FALSE(t.Parse("{{.Len}} {{len .}} {{range .}}{{.AttributeName}},{{end}} {{(index . 1).VariableName}}"));
+  std::string out;
+  ASSERT_FALSE(t.Execute(out, Value::From(Wrapped({{"A", "int"}, {"Bee", "string"}}))));
+  EXPECT_EQ(out, "2 2 A,Bee, bee");
+}
+
 TEST(Record, ValueAccessors) {
   World w;
   Value v = Value::Ref(*w.user);
