@@ -1,6 +1,8 @@
 // `fwkgen model` and `fwkgen code pool` on real projects.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/project.h"
 
 namespace {
@@ -30,6 +32,9 @@ type Category struct {
 	// @Ignore
 	Cache   string
 	CreatedAt *time.Time
+	Born    time.Time
+	Labels  []string
+	Owner   UserRole
 }
 
 // not an entity, still pooled
@@ -100,6 +105,29 @@ TEST(PoolCommand, WritesEveryModelWithCrLfBetweenPools) {
   // The same run again gives the same file.
   ASSERT_EQ(p.Fwkgen({"code", "pool"}).status, 0);
   EXPECT_EQ(p.Read("model/model_pool.go"), pool);
+}
+
+// Generated code must compile, not only parse: every kind of field resets to
+// its zero value, including a plain time.Time, slices and structs.
+TEST(PoolCommand, CompilesWithItsModels) {
+  if (std::system("command -v go >/dev/null 2>&1") != 0) {
+    if (testing_support::HasEnv("FWK_TEST_REQUIRE_GO")) FAIL() << "go is not installed";
+    GTEST_SKIP() << "no Go toolchain";
+  }
+  Project p;
+  std::string models = kModels;
+  for (const char* m : {"Category", "UserRole"}) {
+    const std::string name = m;
+    models += "\nfunc New" + name + "() *" + name + " { return &" + name + "{} }\n\ntype " + name +
+              "Collection []" + name + "\n";
+  }
+  p.Write("model/models.go", models);
+  ASSERT_EQ(p.Fwkgen({"code", "pool"}).err, "unknow type: *ast.ArrayType\n");
+  testing_support::ProcessOptions options;
+  options.dir = p.dir();
+  options.env = {"GOPROXY=off", "GOFLAGS=-mod=mod", "GOWORK=off"};
+  auto r = testing_support::RunProcess({"go", "vet", "./model"}, options);
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(PoolCommand, RemovedWithoutPoolOrWithoutModels) {

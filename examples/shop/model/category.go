@@ -16,3 +16,12 @@ type Category struct {
 	CreatedAt *time.Time `json:"createdAt"`
 	UpdatedAt *time.Time `json:"updatedAt"`
 }
+
+// NewCategory return *Category
+func NewCategory() *Category { return &Category{} }
+
+// NewCategories return *CategoryCollection
+func NewCategories() *CategoryCollection { return &CategoryCollection{} }
+
+// CategoryCollection Category list
+type CategoryCollection []Category

@@ -11,3 +11,12 @@ type Coupon struct {
 	Discount  float64    `json:"discount"`
 	ExpiresAt *time.Time `json:"expiresAt"`
 }
+
+// NewCoupon return *Coupon
+func NewCoupon() *Coupon { return &Coupon{} }
+
+// NewCoupons return *CouponCollection
+func NewCoupons() *CouponCollection { return &CouponCollection{} }
+
+// CouponCollection Coupon list
+type CouponCollection []Coupon

@@ -31,3 +31,21 @@ type OrderItem struct {
 	ProductID uint64 `json:"productId"`
 	Quantity  int    `json:"quantity"`
 }
+
+// NewOrder return *Order
+func NewOrder() *Order { return &Order{} }
+
+// NewOrders return *OrderCollection
+func NewOrders() *OrderCollection { return &OrderCollection{} }
+
+// OrderCollection Order list
+type OrderCollection []Order
+
+// NewOrderItem return *OrderItem
+func NewOrderItem() *OrderItem { return &OrderItem{} }
+
+// NewOrderItems return *OrderItemCollection
+func NewOrderItems() *OrderItemCollection { return &OrderItemCollection{} }
+
+// OrderItemCollection OrderItem list
+type OrderItemCollection []OrderItem

@@ -29,3 +29,12 @@ type Product struct {
 	CreatedAt *time.Time `json:"createdAt"`
 	UpdatedAt *time.Time `json:"updatedAt"`
 }
+
+// NewProduct return *Product
+func NewProduct() *Product { return &Product{} }
+
+// NewProducts return *ProductCollection
+func NewProducts() *ProductCollection { return &ProductCollection{} }
+
+// ProductCollection Product list
+type ProductCollection []Product

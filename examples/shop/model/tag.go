@@ -23,3 +23,21 @@ type ProductTag struct {
 	// @DefautValue 1
 	Weight int `json:"weight"`
 }
+
+// NewTag return *Tag
+func NewTag() *Tag { return &Tag{} }
+
+// NewTags return *TagCollection
+func NewTags() *TagCollection { return &TagCollection{} }
+
+// TagCollection Tag list
+type TagCollection []Tag
+
+// NewProductTag return *ProductTag
+func NewProductTag() *ProductTag { return &ProductTag{} }
+
+// NewProductTags return *ProductTagCollection
+func NewProductTags() *ProductTagCollection { return &ProductTagCollection{} }
+
+// ProductTagCollection ProductTag list
+type ProductTagCollection []ProductTag

@@ -6,3 +6,12 @@ type User struct {
 	ID       uint64 `json:"id"`
 	UserName string `json:"userName"`
 }
+
+// NewUser return *User
+func NewUser() *User { return &User{} }
+
+// NewUsers return *UserCollection
+func NewUsers() *UserCollection { return &UserCollection{} }
+
+// UserCollection User list
+type UserCollection []User
