@@ -1,7 +1,10 @@
 #include "code/code.h"
 
+#include "code/contract.h"
 #include "code/model_file.h"
 #include "code/pool.h"
+#include "code/proxy.h"
+#include "code/repository.h"
 #include "stub/parse_models.h"
 #include "stub/project.h"
 #include "stub/relations.h"
@@ -27,9 +30,12 @@ base::Error Code::CreateApi(bool withoutPool) const {
   });
 }
 
-base::Error Code::GenerateApi(const std::string&, const std::string&, const model::ModelCollection&,
-                              bool) const {
-  return base::Error("code api: the back-end generators are not built yet");
+base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
+                              const model::ModelCollection& entities, bool withoutPool) const {
+  if (base::Error err = newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
+  if (base::Error err = newContract(moduleName, verbose, force).Create(key, entities)) return err;
+  if (base::Error err = newProxy(moduleName, verbose, force).Create(key, entities)) return err;
+  return base::Error("the validator, controller and route generators are not built yet");
 }
 
 base::Error Code::CreateModel(const std::string& ref, const std::vector<std::string>& names) const {
