@@ -76,8 +76,14 @@ void Repository::linkGets(Emitter& e, const RepositoryViews& v, const Link& l) c
   e.Line(" \")");
   e.Put("\tsqlx.WriteString(\"WHERE ");
   stub::LinkWherePrintf(e.out(), "c", "r", l.link, l.join);
-  // Qualified: the join model may have a column of the same name.
-  if (v.numericStatus) e.Set("status", v.status->ColumnName()).Put(" AND c.`$status$` >= 0 ");
+  // The status is qualified, as the join model may have a column of the
+  // same name; the condition always ends with a blank, so that the filter,
+  // ordering or limit appended next is a word of its own.
+  if (v.numericStatus) {
+    e.Set("status", v.status->ColumnName()).Put(" AND c.`$status$` >= 0 ");
+  } else {
+    e.Put(" ");
+  }
   e.Para("\")");
   stub::LinkArgsPrintf(e.out(), "c", "r", l.link);
   e.Line();
