@@ -28,11 +28,17 @@ Contract newContract(const std::string& moduleName, bool verbose, bool force) {
 }
 
 base::Error Contract::Create(const std::string& key, const model::ModelCollection& models) const {
-  return ForEachTableModel(models, [&](const model::Model& m) { return create(key, m, models); });
+  const LinkIndex links(models);
+  return ForEachTableModel(models, [&](const model::Model& m) { return write(key, m, links); });
 }
 
-base::Error Contract::create(const std::string& key, const model::Model& m, const model::ModelCollection& models) const {
-  base::Result<RepositoryViews> v = ReadRepositoryViews(m, models);
+base::Error Contract::create(const std::string& key, const model::Model& m,
+                         const model::ModelCollection& models) const {
+  return write(key, m, LinkIndex(models));
+}
+
+base::Error Contract::write(const std::string& key, const model::Model& m, const LinkIndex& links) const {
+  base::Result<RepositoryViews> v = ReadRepositoryViews(m, links);
   if (!v.ok()) return v.error();
   std::string body;
   Emitter e(body);

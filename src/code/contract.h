@@ -6,6 +6,7 @@
 
 #include "code/emitter.h"
 #include "code/generator.h"
+#include "code/link_index.h"
 #include "code/repository_views.h"
 
 namespace code {
@@ -19,6 +20,9 @@ class Contract : public Generator {
   void Write(Emitter& e, const RepositoryViews& v) const;
 
  private:
+  // One model's file, with the links of its collection at hand.
+  base::Error write(const std::string& key, const model::Model& m, const LinkIndex& links) const;
+
   void modelPackage(Emitter& e) const;
   void modelImport(Emitter& e) const;
   // The interface, one member per repository method.

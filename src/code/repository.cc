@@ -17,12 +17,17 @@ Repository newRepository(const std::string& moduleName, bool verbose, bool force
 }
 
 base::Error Repository::Create(const std::string& key, const model::ModelCollection& models) const {
-  return ForEachTableModel(models, [&](const model::Model& m) { return create(key, m, models); });
+  const LinkIndex links(models);
+  return ForEachTableModel(models, [&](const model::Model& m) { return write(key, m, links); });
 }
 
 base::Error Repository::create(const std::string& key, const model::Model& m,
-                               const model::ModelCollection& models) const {
-  base::Result<RepositoryViews> v = ReadRepositoryViews(m, models);
+                         const model::ModelCollection& models) const {
+  return write(key, m, LinkIndex(models));
+}
+
+base::Error Repository::write(const std::string& key, const model::Model& m, const LinkIndex& links) const {
+  base::Result<RepositoryViews> v = ReadRepositoryViews(m, links);
   if (!v.ok()) return v.error();
   std::string body;
   body.reserve(32 * 1024);

@@ -8,6 +8,7 @@
 
 #include "code/emitter.h"
 #include "code/generator.h"
+#include "code/link_index.h"
 #include "code/repository_methods.h"
 #include "code/repository_views.h"
 
@@ -26,6 +27,9 @@ class Repository : public Generator {
   bool withoutPool = false;  // allocate records directly instead of from the model pools
 
  private:
+  // One model's file, with the links of its collection at hand.
+  base::Error write(const std::string& key, const model::Model& m, const LinkIndex& links) const;
+
   // The sections of the file, in file order.
   void modelPackage(Emitter& e) const;
   void modelImport(Emitter& e, const RepositoryViews& v) const;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/quote.h"
+#include "code/link_index.h"
 #include "stub/relations.h"
 #include "stub/type_rules.h"
 #include "stub/where.h"
@@ -157,7 +158,7 @@ std::string ConstantLiteral(const Attribute& attribute, const std::string& value
   return value;
 }
 
-base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const model::ModelCollection& models) {
+base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const LinkIndex& links) {
   RepositoryViews v;
   v.m = m;
   v.Model = m.ModelName;
@@ -209,11 +210,9 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const m
     }
   }
 
-  for (const model::Model& t : stub::LinksFilter(models, m.ModelName)) {
-    model::ModelCollection joins = stub::BetweenFilter(models, m.ModelName, t.ModelName);
-    if (joins.Len() != 1) continue;
-    v.links.push_back(Link{t, joins[0]});
-    if (base::Error err = CheckJoinValues(v, v.links.back())) return err;
+  v.links = links.Links(m);
+  for (const Link& l : v.links) {
+    if (base::Error err = CheckJoinValues(v, l)) return err;
   }
   return v;
 }

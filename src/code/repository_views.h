@@ -63,10 +63,12 @@ struct RepositoryViews {
   std::vector<Link> links;
 };
 
-// Derives the views of `m`, an entity with a table, looking its links up in
-// `models`. Shapes the generated code could not compile are refused with a
-// one-line error naming the model.
-base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const model::ModelCollection& models);
+class LinkIndex;
+
+// Derives the views of `m`, an entity with a table, taking its links from
+// the index of its collection. Shapes the generated code could not compile
+// are refused with a one-line error naming the model.
+base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const LinkIndex& links);
 
 // The Go expression a constant stands for: now() for "now" (any case), a
 // quoted string for text attributes, the token itself otherwise. `field`
