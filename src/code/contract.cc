@@ -33,7 +33,7 @@ base::Error Contract::Create(const std::string& key, const model::ModelCollectio
 }
 
 base::Error Contract::create(const std::string& key, const model::Model& m,
-                         const model::ModelCollection& models) const {
+                             const model::ModelCollection& models) const {
   return write(key, m, LinkIndex(models));
 }
 

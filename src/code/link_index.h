@@ -25,8 +25,8 @@ class LinkIndex {
 
  private:
   model::ModelCollection models_;
-  std::vector<std::set<std::string>> refs_;                // names each model refers to with "@Ref"
-  std::vector<bool> ignored_;                              // models with "@Ignore" on the type
+  std::vector<std::set<std::string>> refs_;               // names each model refers to with "@Ref"
+  std::vector<bool> ignored_;                             // models with "@Ignore" on the type
   std::map<std::string, std::vector<size_t>> referrers_;  // by name: the models that refer to it
   std::map<std::string, std::vector<size_t>> named_;      // by name: the models of that name
 };

@@ -18,8 +18,7 @@ base::Error Proxy::Create(const std::string& key, const model::ModelCollection& 
   return ForEachTableModel(models, [&](const model::Model& m) { return write(key, m, links); });
 }
 
-base::Error Proxy::create(const std::string& key, const model::Model& m,
-                         const model::ModelCollection& models) const {
+base::Error Proxy::create(const std::string& key, const model::Model& m, const model::ModelCollection& models) const {
   return write(key, m, LinkIndex(models));
 }
 

@@ -22,7 +22,7 @@ base::Error Repository::Create(const std::string& key, const model::ModelCollect
 }
 
 base::Error Repository::create(const std::string& key, const model::Model& m,
-                         const model::ModelCollection& models) const {
+                               const model::ModelCollection& models) const {
   return write(key, m, LinkIndex(models));
 }
 

@@ -117,11 +117,11 @@ Method GetsMethod(const RepositoryViews& v) {
 }
 
 Method QueryMethod(const RepositoryViews& v, const NamedOperation& op) {
-  return Method{{fmt::format("// Get{}{} return *model.{}Collection, error", v.plural, op.name, v.Model),
-                 Attributes(op.columns)},
-                fmt::format("Get{}{}({}page int, pageSize int) (*model.{}Collection, error)", v.plural, op.name,
-                            Leading(Params(op.parameters)), v.Model),
-                fmt::format("Get{}{}({}page, pageSize)", v.plural, op.name, Leading(Names(op.parameters)))};
+  return Method{
+      {fmt::format("// Get{}{} return *model.{}Collection, error", v.plural, op.name, v.Model), Attributes(op.columns)},
+      fmt::format("Get{}{}({}page int, pageSize int) (*model.{}Collection, error)", v.plural, op.name,
+                  Leading(Params(op.parameters)), v.Model),
+      fmt::format("Get{}{}({}page, pageSize)", v.plural, op.name, Leading(Names(op.parameters)))};
 }
 
 Method GetMethod(const RepositoryViews& v) {

@@ -29,9 +29,9 @@ bool IsNow(std::string_view value) { return Lower(value) == "now"; }
 std::set<std::string> ReservedNames(const RepositoryViews& v) {
   std::set<std::string> names = {
       // keywords
-      "break", "case", "chan", "const", "continue", "default", "defer", "else", "fallthrough", "for", "func",
-      "go", "goto", "if", "import", "interface", "map", "package", "range", "return", "select", "struct",
-      "switch", "type", "var",
+      "break", "case", "chan", "const", "continue", "default", "defer", "else", "fallthrough", "for", "func", "go",
+      "goto", "if", "import", "interface", "map", "package", "range", "return", "select", "struct", "switch", "type",
+      "var",
       // predeclared names the bodies call
       "any", "append", "nil",
       // packages the repository imports
@@ -104,8 +104,8 @@ base::Error CheckUpdate(const RepositoryViews& v, const NamedOperation& op) {
   std::set<std::string> seen;
   for (const Attribute& a : op.whereAttributes) {
     if (!seen.insert(a.AttributeName).second) {
-      return base::Errorf("model {}: @Update {} compares {} more than once in its where expression", v.Model,
-                          op.name, a.AttributeName);
+      return base::Errorf("model {}: @Update {} compares {} more than once in its where expression", v.Model, op.name,
+                          a.AttributeName);
     }
   }
   for (const Constant& c : op.constants) {
@@ -139,8 +139,9 @@ base::Error CheckJoinValues(const RepositoryViews& v, const Link& l) {
   for (const Attribute& k : l.link.PrimaryKeys()) params.insert(utils::MakeCamel(l.link.ModelName) + k.AttributeName);
   for (const Attribute& f : l.join.ForeignKeys()) {
     if (params.count(f.VariableName()) == 0) {
-      return base::Errorf("model {}: the link to {} reads {} by its foreign keys, but {} is not named after a key of {} or {}",
-                          v.Model, l.link.ModelName, l.join.ModelName, f.AttributeName, v.Model, l.link.ModelName);
+      return base::Errorf(
+          "model {}: the link to {} reads {} by its foreign keys, but {} is not named after a key of {} or {}", v.Model,
+          l.link.ModelName, l.join.ModelName, f.AttributeName, v.Model, l.link.ModelName);
     }
   }
   return {};
@@ -148,9 +149,7 @@ base::Error CheckJoinValues(const RepositoryViews& v, const Link& l) {
 
 }  // namespace
 
-std::string NowValue(const Attribute& attribute) {
-  return attribute.AttributeType == "time.Time" ? "*now()" : "now()";
-}
+std::string NowValue(const Attribute& attribute) { return attribute.AttributeType == "time.Time" ? "*now()" : "now()"; }
 
 std::string ConstantLiteral(const Attribute& attribute, const std::string& value, bool field) {
   if (IsNow(value)) return field ? NowValue(attribute) : "now()";
@@ -194,7 +193,8 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
   if (base::Error err = CheckStamps(m)) return err;
 
   const std::set<std::string> reserved = ReservedNames(v);
-  for (const model::Tag& tag : m.QueryFilter("name")) v.queries.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
+  for (const model::Tag& tag : m.QueryFilter("name"))
+    v.queries.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
   for (const model::Tag& tag : m.QueryRowFilter("name"))
     v.queryRows.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
   for (const model::Tag& tag : m.CreateFilter("name")) v.creates.push_back(ReadNamed(tag, v.tableColumns, "", nullptr));
@@ -205,8 +205,7 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
   for (const model::Tag& tag : m.DeleteFilter("name")) {
     v.deletes.push_back(ReadNamed(tag, v.tableColumns, std::nullopt, &reserved));
     if (v.deletes.back().where.empty()) {
-      return base::Errorf("model {}: @Delete {} has no where expression, so it would delete every row", v.Model,
-                          v.deletes.back().name);
+      return base::Errorf("model {}: @Delete {} has no where expression", v.Model, v.deletes.back().name);
     }
   }
 

@@ -27,7 +27,7 @@ struct NamedOperation {
   // The select list ("@Query", "@QueryRow"), the fields ("@Create") or the
   // set list ("@Update"); every table column when the line names none.
   model::AttributeCollection columns;
-  std::string where;                          // SQL condition, "?" per compared value
+  std::string where;                           // SQL condition, "?" per compared value
   model::AttributeCollection whereAttributes;  // one per comparison naming a table column
   model::AttributeCollection parameters;       // the where attributes compared with "?"
   std::vector<Constant> constants;             // the others, in where order

@@ -139,16 +139,18 @@ TEST(CodeApi, OddShapesStillParse) {
   const std::string tag = p.Read("repository/tag.go");
   for (const auto& [text, line] : std::vector<std::pair<std::string, std::string>>{
            // No primary key: the key conditions are empty.
-           {log, "func (r *LogRepository) GetLog() (*model.Log, error) {\n\n\tsqlx := \"SELECT `message`, "
-                 "`created_at` \" +\n\t\t\"FROM `logs` \" +\n\t\t\"WHERE \"\n\n\trow := queryRow(sqlx, )\n"},
+           {log,
+            "func (r *LogRepository) GetLog() (*model.Log, error) {\n\n\tsqlx := \"SELECT `message`, "
+            "`created_at` \" +\n\t\t\"FROM `logs` \" +\n\t\t\"WHERE \"\n\n\trow := queryRow(sqlx, )\n"},
            {log, "\tresult, err := exec(sqlx, log.Message)\n"},
            {log, "\tsqlx := \"DELETE FROM `logs` WHERE \"\n\n\tresult, err := exec(sqlx, )\n"},
            // A plain time.Time is stamped with the time itself.
            {log, "\tlog.CreatedAt = *now()\n"},
            {product, "\tproduct.UpdatedAt = *now()\n"},
            // A generated int32 key: the counter is kept as uint64.
-           {product, "\tproductCode := atomic.AddUint64(&r.productCode, config.App().AppNum)\n"
-                     "\treturn int32(productCode), nil\n"},
+           {product,
+            "\tproductCode := atomic.AddUint64(&r.productCode, config.App().AppNum)\n"
+            "\treturn int32(productCode), nil\n"},
            // An attribute compared twice, and one whose camel form is a
            // keyword, get variables of their own.
            {product, "GetProductsRange(price float64, price2 float64, page int, pageSize int)"},
@@ -189,7 +191,7 @@ TEST(CodeApi, RefusesWhatCannotBeGenerated) {
        "type Page struct {\n\tName string\n\tNote *int\n}\n",
        "model Page: @Update Hide cannot store 1 into Note of type *int"},
       {"// @Entity tableName=\"pages\"\n// @Delete name=All\ntype Page struct {\n\tName string\n}\n",
-       "model Page: @Delete All has no where expression, so it would delete every row"},
+       "model Page: @Delete All has no where expression"},
       {"// @Entity tableName=\"as\"\ntype A struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
        "// @Entity tableName=\"bs\"\ntype B struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
        "// @Entity tableName=\"ab\"\n// @Ignore\ntype AB struct {\n\t// @Ref A.ID\n\tLeft uint64\n"

@@ -1,8 +1,7 @@
 #include "code/output.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/process.h"
 
