@@ -6,7 +6,7 @@ side rejects.
 
 usage: tools/goast_diff.py CHECKER [SEED] [COUNT] [CORPUS]
 CHECKER is a program that takes .go paths and prints "path:line:col: msg"
-for each file it rejects (build/bench/goast_check)."""
+for each file it rejects (build/bench/models/goast_check, built with -DFWK_BUILD_BENCH=ON)."""
 import os, random, re, shutil, subprocess, sys, tempfile
 
 checker = sys.argv[1]

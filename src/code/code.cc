@@ -1,10 +1,15 @@
 #include "code/code.h"
 
+#include "code/bash.h"
+#include "code/cfg.h"
 #include "code/contract.h"
+#include "code/controller.h"
 #include "code/model_file.h"
 #include "code/pool.h"
 #include "code/proxy.h"
 #include "code/repository.h"
+#include "code/route.h"
+#include "code/validator.h"
 #include "stub/parse_models.h"
 #include "stub/project.h"
 #include "stub/relations.h"
@@ -35,7 +40,38 @@ base::Error Code::GenerateApi(const std::string& key, const std::string& moduleN
   if (base::Error err = newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
   if (base::Error err = newContract(moduleName, verbose, force).Create(key, entities)) return err;
   if (base::Error err = newProxy(moduleName, verbose, force).Create(key, entities)) return err;
-  return base::Error("the validator, controller and route generators are not built yet");
+  if (base::Error err = newValidator(moduleName, verbose, force).Create(key, entities)) return err;
+  if (base::Error err = newController(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
+  return newRoute(moduleName, verbose, force).Create(key, entities);
+}
+
+namespace {
+
+// Runs `generate` in each project with its entity models and module name.
+base::Error ForEachProject(
+    const std::function<base::Error(const std::string& moduleName, const model::ModelCollection& entities)>&
+        generate) {
+  return stub::Go([&](const std::string&) -> base::Error {
+    base::Result<model::ModelCollection> models = stub::ParseModels("model");
+    if (!models.ok()) return models.error();
+    base::Result<std::string> moduleName = stub::ParseModuleName();
+    if (!moduleName.ok()) return moduleName.error();
+    return generate(*moduleName, stub::EntityFilter(*models));
+  });
+}
+
+}  // namespace
+
+base::Error Code::CreateBash() const {
+  return ForEachProject([&](const std::string& moduleName, const model::ModelCollection& entities) {
+    return newBash(moduleName, verbose, force).Create(entities);
+  });
+}
+
+base::Error Code::CreateCfg() const {
+  return ForEachProject([&](const std::string& moduleName, const model::ModelCollection& entities) {
+    return newCfg(moduleName, verbose, force).Create(entities);
+  });
 }
 
 base::Error Code::CreateModel(const std::string& ref, const std::vector<std::string>& names) const {

@@ -19,6 +19,10 @@ class Code {
   // Per project: the back end (repositories, contracts, proxies,
   // validators, controllers and routes) for the entity models.
   base::Error CreateApi(bool withoutPool) const;
+  // Per project: the request scripts under stub/bash.
+  base::Error CreateBash() const;
+  // Per project: the rights configuration config/rbac.go.
+  base::Error CreateCfg() const;
   // In the current project: a starter model file per name.
   base::Error CreateModel(const std::string& ref, const std::vector<std::string>& names) const;
 

@@ -6,7 +6,7 @@
 
 #include "code/emitter.h"
 #include "code/generator.h"
-#include "code/link_index.h"
+#include "code/facts.h"
 #include "code/repository_views.h"
 
 namespace code {

@@ -28,7 +28,6 @@ std::string JoinValue(const RepositoryViews& v, const Link& l, const Attribute& 
   if (ref == v.Model) return v.camel + c.RefAttributeName();
   if (ref == l.link.ModelName) return l.link.PrimaryKeys().Len() == 1 ? "ref" : "ref." + c.RefAttributeName();
   if (c.AttributeName == "CreatedAt" && stub::BareType(c.AttributeType) == "time.Time") return NowValue(c);
-  if (c.AttributeType == "bool") return "false";
   return stub::ZeroLiteral(c.AttributeType);
 }
 

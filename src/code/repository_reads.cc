@@ -26,7 +26,9 @@ std::string StatusColumn(const RepositoryViews& v) { return v.status ? v.status-
 }  // namespace
 
 // Keys congruent to AppID modulo AppNum: the largest stored one is loaded
-// under the mutex on first use, then AppNum is added atomically.
+// under the mutex on first use, then AppNum is added atomically. The
+// counter is a uint64 (what max returns and AppNum is); a key of another
+// numeric type is converted from it, a text key is its decimal form.
 void Repository::modelCreateID(Emitter& e, const RepositoryViews& v) const {
   bool first = true;
   for (const model::Attribute& k : v.generatedKeys) {
@@ -36,14 +38,14 @@ void Repository::modelCreateID(Emitter& e, const RepositoryViews& v) const {
     e.Set("Counter", stub::CapitalizeType("uint64"));
     head(e, CreateIDMethod(v, k), false);
     e.Line("\tr.mu.Lock()");
-    e.Line("\tif r.$camel$$key$ == $zero$ {");
+    e.Line("\tif r.$camel$$key$ == 0 {");
     e.Line("\t\tvar err error");
     e.Line("\t\tr.$camel$$key$, err = max(\"$table$\", \"$column$\", config.App().AppID, config.App().AppNum)");
     e.Line("\t\tif err != nil {");
     e.Line("\t\t\tr.mu.Unlock()");
     e.Line("\t\t\treturn $zero$, err");
     e.Line("\t\t}");
-    e.Line("\t\tif r.$camel$$key$ == $zero$ {");
+    e.Line("\t\tif r.$camel$$key$ == 0 {");
     e.Line("\t\t\tr.$camel$$key$ = config.App().AppID - config.App().AppNum");
     e.Line("\t\t}");
     e.Line("\t}");
@@ -51,6 +53,8 @@ void Repository::modelCreateID(Emitter& e, const RepositoryViews& v) const {
     e.Line("\t$camel$$key$ := atomic.Add$Counter$(&r.$camel$$key$, config.App().AppNum)");
     if (k.AttributeType == "uint64") {
       e.Line("\treturn $camel$$key$, nil");
+    } else if (k.AttributeType == "string") {
+      e.Line("\treturn fmt.Sprint($camel$$key$), nil");
     } else {
       e.Set("type", k.AttributeType).Line("\treturn $type$($camel$$key$), nil");
     }

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "base/quote.h"
-#include "code/link_index.h"
 #include "stub/relations.h"
 #include "stub/type_rules.h"
 #include "stub/where.h"
@@ -84,9 +83,11 @@ NamedOperation ReadNamed(const model::Tag& tag, const AttributeCollection& table
 
 bool IsTime(const Attribute& a) { return stub::BareType(a.AttributeType) == "time.Time"; }
 
+// Keys come from a uint64 counter: numbers convert from it, text takes its
+// decimal form; other types have no key to give.
 bool CanCountKeys(const Attribute& key) {
   const std::string& type = key.AttributeType;
-  return stub::IsNumericType(type) && type != "complex64" && type != "complex128";
+  return (stub::IsNumericType(type) && type != "complex64" && type != "complex128") || type == "string";
 }
 
 // CreatedAt and UpdatedAt are stamped with now(), a *time.Time.
@@ -185,8 +186,8 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
   for (const Attribute& k : v.generatedKeys) {
     if (!CanCountKeys(k)) {
       return base::Errorf(
-          "model {}: primary key {} of type {} is not auto-increment, and keys are generated only for integer or "
-          "float types",
+          "model {}: primary key {} of type {} is not auto-increment, and keys are generated only for integer, "
+          "float or string types",
           v.Model, k.AttributeName, k.AttributeType);
     }
   }
@@ -209,7 +210,7 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
     }
   }
 
-  v.links = links.Links(m);
+  v.links = links.Served(m.ModelName);
   for (const Link& l : v.links) {
     if (base::Error err = CheckJoinValues(v, l)) return err;
   }

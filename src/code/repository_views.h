@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "code/facts.h"
 #include "model/records.h"
 
 namespace code {
@@ -34,11 +35,8 @@ struct NamedOperation {
   std::string orderBy;                         // the ordering as written
 };
 
-// A link model served through its single join model.
-struct Link {
-  model::Model link;  // T
-  model::Model join;  // J, the "@Ignore" model that refers to both
-};
+// A link model T served through its single join model J.
+using Link = ServedLink;
 
 struct RepositoryViews {
   model::Model m;
@@ -62,8 +60,6 @@ struct RepositoryViews {
   std::vector<NamedOperation> queries, queryRows, creates, updates, deletes;
   std::vector<Link> links;
 };
-
-class LinkIndex;
 
 // Derives the views of `m`, an entity with a table, taking its links from
 // the index of its collection. Shapes the generated code could not compile

@@ -43,9 +43,9 @@ void Repository::execTail(Emitter& e) const {
 }
 
 // A record that arrives without a key gets the next generated one.
-void Repository::keyBlock(Emitter& e, const RepositoryViews&, const Attribute& key) const {
-  e.Set("key", key.AttributeName).Set("zero", stub::ZeroLiteral(key.AttributeType));
-  e.Para("\tif $camel$.$key$ == $zero$ {");
+void Repository::keyBlock(Emitter& e, const RepositoryViews& v, const Attribute& key) const {
+  e.Set("key", key.AttributeName).Set("empty", EmptyTest(v.camel + "." + key.AttributeName, key.AttributeType));
+  e.Para("\tif $empty$ {");
   e.Para("\t\t$camel$.$key$, err = r.Create$Model$$key$()");
   e.Line("\t\tif err != nil {");
   e.Line("\t\t\treturn 0, err");

@@ -54,11 +54,11 @@ base::Error runCode(cmd::Command&, const Args& args) {
   const std::string& action = args[0];
   if (action == "api") return Worker().CreateApi(withoutPool);
   if (action == "pool") return Worker().CreatePool(withoutPool);
-  if (action == "bash") return notBuilt("code bash");
+  if (action == "bash") return Worker().CreateBash();
   return UnknownAction(action);
 }
 
-base::Error runConfig(cmd::Command&, const Args&) { return notBuilt("config"); }
+base::Error runConfig(cmd::Command&, const Args&) { return Worker().CreateCfg(); }
 
 base::Error runCreate(cmd::Command&, const Args&) { return notBuilt("create"); }
 

@@ -32,6 +32,7 @@ bool IsTimeType(std::string_view type) {
 std::string ZeroLiteral(std::string_view type) {
   if (IsPointerType(type)) return "nil";
   if (IsNumericType(type)) return "0";
+  if (type == "bool") return "false";  // `b == ""` would not compile
   return "\"\"";
 }
 

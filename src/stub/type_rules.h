@@ -18,8 +18,9 @@ bool IsPointerType(std::string_view type);
 bool IsTimeType(std::string_view type);
 
 // The zero literal of a type as generated Go code writes it in "is empty"
-// tests: "nil" for pointers, "0" for numbers, "\"\"" otherwise. A plain
-// time.Time has no literal: callers test it with IsZero() instead.
+// tests: "nil" for pointers, "0" for numbers, "false" for bool, "\"\""
+// otherwise. A plain time.Time has no literal: callers test it with
+// IsZero() instead.
 std::string ZeroLiteral(std::string_view type);
 
 // Template functions over attributes.

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <concepts>
+#include <map>
 #include <cxxabi.h>
 #include <memory>
 #include <optional>
@@ -244,6 +245,23 @@ struct ValueOf<std::shared_ptr<U>> {
   static std::string Name() { return ValueOf<Plain>::Name(); }
 };
 
+// A std::map with string keys becomes a Map whose values reference the
+// map's entries.
+template <typename V, typename C, typename A>
+struct ValueOf<std::map<std::string, V, C, A>> {
+  using M = std::map<std::string, V, C, A>;
+  static Value Ref(const M& m, const Owner& owner) {
+    Map out;
+    for (const auto& [key, value] : m) out.emplace(key, ValueOf<V>::Ref(value, owner));
+    return Value(std::move(out));
+  }
+  static Value Make(M&& m, const Owner&) {
+    auto owned = std::make_shared<const M>(std::move(m));
+    return Ref(*owned, owned);
+  }
+  static std::string Name() { return "map[string]" + ValueOf<V>::Name(); }
+};
+
 namespace internal {
 
 template <typename T>
@@ -454,9 +472,10 @@ int FindBadParam(std::span<const Value> args, size_t i, std::string* expected) {
 }
 
 template <typename Args, size_t... I>
-int CheckArgs(std::span<const Value> args, std::string* expected, std::index_sequence<I...>) {
+int CheckArgs([[maybe_unused]] std::span<const Value> args, [[maybe_unused]] std::string* expected,
+              std::index_sequence<I...>) {
   int bad = -1;
-  ((bad >= 0 || (bad = FindBadParam<std::tuple_element_t<I, Args>>(args, I, expected)) >= 0), ...);
+  (void(bad >= 0 || (bad = FindBadParam<std::tuple_element_t<I, Args>>(args, I, expected)) >= 0), ...);
   return bad;
 }
 
@@ -494,7 +513,7 @@ template <typename F, typename R, typename Args, size_t... I>
 base::Error Invoke(const F& f, std::span<const Value> args, Value& out,
                    std::index_sequence<I...>) {
   base::Error err;
-  ((err || (err = CheckParam<std::tuple_element_t<I, Args>>(args, I))), ...);
+  (void(err || (err = CheckParam<std::tuple_element_t<I, Args>>(args, I))), ...);
   if (err) return err;
   static const Owner kNoOwner;
   const Owner& owner = args.empty() ? kNoOwner : args[0].owner();

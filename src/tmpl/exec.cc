@@ -8,6 +8,7 @@
 #include "base/quote.h"
 #include "tmpl/convert.h"
 #include "tmpl/print.h"
+#include "tmpl/stack.h"
 
 namespace tmpl {
 
@@ -55,7 +56,7 @@ class State {
       full = fmt::format("template: {}: {}", tree_->name, message);
     } else {
       full = fmt::format("template: {}: executing {} at <{}>: {}", Location(node_), base::Quote(tree_->name),
-                         Context(node_), message);
+                         node_->String(), message);
     }
     throw ExecError{std::move(full), std::move(cause)};
   }
@@ -73,20 +74,10 @@ class State {
     return fmt::format("{}:{}:{}", node->source->name, line, col);
   }
 
-  // The node as text, cut to 20 runes.
-  static std::string Context(const Node* node) {
-    std::string s = node->String();
-    size_t i = 0;
-    for (int runes = 0; runes < 20 && i < s.size(); ++runes) {
-      size_t size;
-      base::DecodeRune(s, i, size);
-      i += size;
-    }
-    if (i < s.size()) {
-      s.resize(i);
-      s += "...";
-    }
-    return s;
+  // Recursion on input (templates calling templates, nesting) stops before
+  // the stack runs out.
+  void CheckStack() {
+    if (stack_.Exhausted()) Errorf("exceeded maximum template depth: out of stack");
   }
 
   // --- Output.
@@ -159,6 +150,7 @@ class State {
   }
 
   Flow WalkIfOrWith(const Value& dot, const BranchNode* node) {
+    CheckStack();
     size_t mark = vars_.size();
     Value val = EvalPipeline(dot, node->pipe);
     Flow flow = Flow::kNormal;
@@ -172,6 +164,7 @@ class State {
   }
 
   Flow WalkRange(const Value& dot, const BranchNode* node) {
+    CheckStack();
     size_t mark = vars_.size();
     Value val = EvalPipeline(dot, node->pipe);
     size_t body_mark = vars_.size();
@@ -249,6 +242,7 @@ class State {
       Errorf(fmt::format("template {} not defined", base::Quote(node->name)));
     if (depth_ >= kMaxTemplateDepth)
       Errorf(fmt::format("exceeded maximum template depth ({})", kMaxTemplateDepth));
+    CheckStack();
     Value new_dot = node->pipe ? EvalPipeline(dot, node->pipe) : Value();
     const Tree* saved_tree = tree_;
     size_t saved_frame = frame_;
@@ -268,6 +262,7 @@ class State {
 
   Value EvalPipeline(const Value& dot, const PipeNode* pipe) {
     node_ = pipe;
+    CheckStack();
     Value value;
     bool have_final = false;
     for (const CommandNode* cmd : pipe->cmds) {
@@ -484,7 +479,8 @@ class State {
       args_.push_back(std::move(v));
     }
     if (final) args_.push_back(*final);
-    node_ = node;
+    // node_ stays at the last argument evaluated, as Go's does after a call
+    // that succeeds.
     std::span<const Value> values(args_.data() + base, args_.size() - base);
     if (Func::Check check = func.check()) {
       std::string expected;
@@ -494,7 +490,7 @@ class State {
         Value v = values[static_cast<size_t>(bad)];
         args_.resize(base);
         // The pipeline's value has no node: Go points at the last argument.
-        if (i + 1 >= args.size()) node_ = args.empty() ? node : args.back();
+        if (i + 1 >= args.size() && args.size() <= 1) node_ = node;
         BadArgument(i + 1 < args.size() ? args[i + 1] : nullptr, v, expected);
       }
     }
@@ -508,6 +504,7 @@ class State {
     }
     args_.resize(base);
     if (err) {
+      node_ = node;
       if (err.Is(ArgTypeError())) Errorf(err.message());
       Errorf(fmt::format("error calling {}: {}", name, err.message()), err);
     }
@@ -540,6 +537,7 @@ class State {
   size_t frame_ = 0;         // vars_ from here on belong to the current template
   std::vector<Value> args_;  // arguments of calls being made
   int depth_ = 0;
+  StackGuard stack_;
 };
 
 }  // namespace
@@ -548,7 +546,8 @@ base::Error ExecuteTree(const TemplateSet& set, const Tree& tree, Output& out, c
   State state(set, out);
   base::Error result;
   try {
-    state.Run(tree, data);
+    // Nil data is no data, as Go's reflect.ValueOf(nil) is.
+    state.Run(tree, data.kind() == Kind::kNil ? Value() : data);
   } catch (ExecError& e) {
     result = e.cause ? base::Error(std::move(e.message), e.cause) : base::Error(std::move(e.message));
   }

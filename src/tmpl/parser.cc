@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/quote.h"
+#include "tmpl/stack.h"
 
 namespace tmpl {
 
@@ -216,7 +217,7 @@ class Parser {
 
   struct DepthGuard {
     explicit DepthGuard(Parser& p) : parser(p) {
-      if (++parser.depth_ > kMaxDepth)
+      if (++parser.depth_ > kMaxDepth || parser.stack_.Exhausted())
         parser.Errorf(fmt::format("exceeded maximum nesting depth ({})", kMaxDepth));
     }
     ~DepthGuard() { --parser.depth_; }
@@ -660,6 +661,7 @@ class Parser {
   int line_ = 1;
   int action_line_ = 0;
   int depth_ = 0;
+  StackGuard stack_;
   TreeState state_;
 };
 

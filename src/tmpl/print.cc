@@ -81,11 +81,13 @@ bool CanBackquote(std::string_view s) {
 // std::to_chars in scientific form: `sig` significant digits, or the
 // shortest exact form when sig < 0. Trailing zeros are dropped.
 void Digits(double v, int sig, std::string& digits, int& dp) {
-  char buf[64];
+  std::string buf(static_cast<size_t>(std::max(sig, 0)) + 64, '\0');
+  char* first = buf.data();
+  char* last = first + buf.size();
   std::to_chars_result r = sig < 0
-      ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific)
-      : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1);
-  std::string_view s(buf, r.ptr - buf);
+      ? std::to_chars(first, last, std::fabs(v), std::chars_format::scientific)
+      : std::to_chars(first, last, std::fabs(v), std::chars_format::scientific, sig - 1);
+  std::string_view s(first, r.ptr - first);
   size_t e = s.find('e');
   digits.clear();
   for (char c : s.substr(0, e))
@@ -518,12 +520,15 @@ std::string FormatFloat(double v, char format, int prec) {
   if (std::isnan(v)) return "NaN";
   if (std::signbit(v)) out += '-';
   double a = std::fabs(v);
-  char buf[512];
+  // Room for 309 integer digits, the exponent and the decimals asked for.
+  std::string storage(static_cast<size_t>(std::max(prec, 0)) + 400, '\0');
+  char* buf = storage.data();
+  char* end = buf + storage.size();
   switch (format) {
     case 'e':
     case 'E':
       if (prec >= 0) {
-        auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, prec);
+        auto r = std::to_chars(buf, end, a, std::chars_format::scientific, prec);
         std::string_view s(buf, r.ptr - buf);
         size_t e = s.find('e');
         out.append(s.substr(0, e));
@@ -539,7 +544,7 @@ std::string FormatFloat(double v, char format, int prec) {
       return out;
     case 'f':
       if (prec >= 0) {
-        auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, prec);
+        auto r = std::to_chars(buf, end, a, std::chars_format::fixed, prec);
         out.append(buf, r.ptr - buf);
       } else {
         std::string digits;

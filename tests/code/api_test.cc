@@ -1,13 +1,16 @@
-// `fwkgen code api`: the repository, contract and proxy files of a project,
-// against files written by hand, and the generated Go against Go's tools.
+// `fwkgen code api`, `fwkgen config` and `fwkgen code bash` on a fixture with
+// the external User model, a many-to-many pair with extra join columns, a
+// sub-resource, a numeric and a text Status, generated keys and named
+// operations. The golden files were written by hand from the rules of each
+// generated file, not captured from the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 
-#include "stub/copyright.h"
 #include "support/project.h"
 
 namespace {
@@ -15,244 +18,308 @@ namespace {
 using testing_support::GofmtErrors;
 using testing_support::Project;
 using testing_support::ReadFileOrDie;
-using testing_support::WithoutFirstLine;
+using testing_support::RunProcess;
+using testing_support::WriteFileOrDie;
 
-const std::string kData = std::string(FWK_SOURCE_DIR) + "/tests/code/testdata/api/";
+const std::string kTestdata = std::string(FWK_SOURCE_DIR) + "/tests/code/testdata/api/";
 
-const char kNotBuilt[] = "cmd(code): the validator, controller and route generators are not built yet\n";
+std::string Golden(const std::string& name) { return ReadFileOrDie(kTestdata + name); }
 
-std::string Data(const std::string& name) { return ReadFileOrDie(kData + name); }
-
-// The five header lines of a generated file, and what follows them.
-std::string Header(const std::string& text) {
-  size_t at = 0;
-  for (int i = 0; i < 5 && at != std::string::npos; ++i) at = text.find('\n', at) + 1;
-  return text.substr(0, at);
+// The text after the generated-file header, which must be its five lines.
+std::string Body(const std::string& text) {
+  const size_t package = text.find("package ");
+  EXPECT_NE(package, std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.begin() + package, '\n'), 5) << text.substr(0, package);
+  return text.substr(package);
 }
-std::string Body(const std::string& text) { return text.substr(Header(text).size()); }
 
-std::vector<std::string> GeneratedFiles(const Project& p) {
-  std::vector<std::string> files;
-  for (const char* dir : {"repository", "contract", "proxy"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(p.path(dir))) {
-      files.push_back(std::string(dir) + "/" + entry.path().filename().string());
+// The announcements of `out` for files under one of `dirs`.
+std::string Announced(const std::string& out, const std::vector<std::string>& dirs) {
+  std::istringstream lines(out);
+  std::string line, kept;
+  while (std::getline(lines, line)) {
+    for (const std::string& dir : dirs) {
+      if (line.rfind("create shop/" + dir + "/", 0) == 0) kept += line + "\n";
     }
   }
-  std::sort(files.begin(), files.end());
+  return kept;
+}
+
+// Every file under `dir`, by relative path.
+std::map<std::string, std::string> Snapshot(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    files[std::filesystem::relative(entry.path(), dir).string()] = ReadFileOrDie(entry.path().string());
+  }
   return files;
 }
 
-TEST(CodeApi, WritesTheFilesOfEachEntity) {
+bool HaveTool(const std::string& name) {
+  if (std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0) return true;
+  if (testing_support::HasEnv("FWK_TEST_REQUIRE_MYSQL") || testing_support::HasEnv("FWK_TEST_REQUIRE_GO")) {
+    ADD_FAILURE() << name << " is not installed";
+  }
+  return false;
+}
+
+void WriteFixture(const Project& p) { p.Write("model/models.go", Golden("models.go.txt")); }
+
+TEST(CodeApi, WritesHandlersChecksAndRoutesOfTheFixture) {
   Project p;
-  p.Write("model/shop.go", Data("model/shop.go"));
+  WriteFixture(p);
+  p.Write("route/data.go", "package route\n");  // the skeleton's own data routes
   auto r = p.Fwkgen({"code", "-v", "api"});
-  EXPECT_EQ(r.err, kNotBuilt);
-  // Repositories first, then contracts, then proxies; the join model
-  // UserRole ("@Ignore") has none.
-  std::string announced;
-  for (const char* dir : {"repository", "contract", "proxy"}) {
-    for (const char* name : {"user", "role", "post", "coupon"}) {
-      announced += std::string("create shop/") + dir + "/" + name + ".go\n";
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // controller/user.go and route/route.go are written without announcement.
+  EXPECT_EQ(Announced(r.out, {"validator", "controller", "route"}),
+            "create shop/validator/team.go\n"
+            "create shop/validator/tag.go\n"
+            "create shop/validator/post.go\n"
+            "create shop/controller/team.go\n"
+            "create shop/controller/tag.go\n"
+            "create shop/controller/post.go\n"
+            "create shop/route/team.go\n"
+            "create shop/route/tag.go\n"
+            "create shop/route/post.go\n"
+            "create shop/route/user.go\n");
+
+  for (const char* dir : {"validator", "controller", "route"}) {
+    for (const char* model : {"team", "tag", "post"}) {
+      const std::string file = std::string(dir) + "/" + model + ".go";
+      SCOPED_TRACE(file);
+      EXPECT_EQ(Body(p.Read(file)), Golden(std::string(dir) + "_" + model + ".go.golden"));
     }
   }
-  EXPECT_EQ(r.out, announced);
-
-  for (const char* name : {"repository/user.go", "repository/role.go", "repository/post.go", "repository/coupon.go",
-                           "contract/user.go", "contract/coupon.go", "proxy/user.go", "proxy/post.go"}) {
-    const std::string text = p.Read(name);
-    EXPECT_EQ(Body(text), Data(std::string(name) + ".golden")) << name;
-    EXPECT_EQ(WithoutFirstLine(Header(text)), WithoutFirstLine(stub::CopyRightText(2020))) << name;
+  EXPECT_EQ(Body(p.Read("controller/user.go")), Golden("controller_user.go.golden"));
+  EXPECT_EQ(Body(p.Read("route/user.go")), Golden("route_user.go.golden"));
+  EXPECT_EQ(Body(p.Read("route/route.go")), Golden("route_route.go.golden"));
+  // Join models and the external user get no files of their own.
+  for (const char* file : {"validator/user.go", "validator/team_tag.go", "controller/member.go", "route/team_tag.go"}) {
+    EXPECT_FALSE(p.Exists(file)) << file;
   }
   EXPECT_EQ(GofmtErrors(p.dir()), "");
 }
 
-TEST(CodeApi, SecondRunWritesTheSameBytes) {
+TEST(CodeApi, WholeCodeCommandTwiceGivesTheSameFiles) {
   Project p;
-  p.Write("model/shop.go", Data("model/shop.go"));
-  p.Write("model/odd.go", Data("model/odd.go"));
-  p.Fwkgen({"code", "api"});
-  std::vector<std::string> first;
-  const std::vector<std::string> files = GeneratedFiles(p);
-  ASSERT_EQ(files.size(), 21u);  // seven entities
-  for (const std::string& f : files) first.push_back(WithoutFirstLine(p.Read(f)));
-  p.Fwkgen({"code", "api"});
-  for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(WithoutFirstLine(p.Read(files[i])), first[i]) << files[i];
+  WriteFixture(p);
+  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
+  const auto first = Snapshot(p.dir());
+  EXPECT_TRUE(first.count("model/model_pool.go"));
+  EXPECT_TRUE(first.count("route/route.go"));
+  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
+  EXPECT_EQ(Snapshot(p.dir()), first);
 }
 
-// Without the pool, records come from the model's New constructors and are
-// never released: the hand-written files with exactly those lines changed.
-TEST(CodeApi, WithoutPoolAllocatesRecordsDirectly) {
-  Project p;
-  p.Write("model/shop.go", Data("model/shop.go"));
-  ASSERT_EQ(p.Fwkgen({"code", "-withoutPool", "api"}).err, kNotBuilt);
-  for (const char* name : {"repository/user.go", "repository/post.go"}) {
-    std::string expected = Data(std::string(name) + ".golden");
-    expected = std::regex_replace(expected, std::regex(R"(model\.Create(\w+)\((pageSize)?\))"), "model.New$1()");
-    expected = std::regex_replace(expected, std::regex(R"(\n\t+\w+\.Release\(\))"), "");
-    EXPECT_EQ(Body(p.Read(name)), expected) << name;
-  }
-}
-
-// Method lines of one file: "Name(params) results" for each exported method
-// of the repository, member of the contract or function of the proxy.
-std::vector<std::string> Signatures(const std::string& text, const std::regex& line) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
+// Splits a bundle of files written as "-- path --" lines followed by the
+// file's text into the project.
+void WriteBundle(const Project& p, const std::string& bundle) {
+  static const std::regex marker("^-- (\\S+) --$");
+  std::istringstream lines(bundle);
+  std::string line, path, text;
+  auto flush = [&] {
+    if (!path.empty()) p.Write(path, text);
+    text.clear();
+  };
   std::smatch m;
-  for (std::string l; std::getline(in, l);) {
-    if (std::regex_match(l, m, line)) out.push_back(m[1]);
+  while (std::getline(lines, line)) {
+    if (std::regex_match(line, m, marker)) {
+      flush();
+      path = m[1];
+    } else if (!path.empty()) {
+      text += line + "\n";
+    }
   }
-  std::sort(out.begin(), out.end());
-  return out;
+  flush();
 }
 
-TEST(CodeApi, ContractAndProxyNameEveryRepositoryMethod) {
+// The generated validator, controller, route and config packages compile
+// against stand-ins for the framework, the skeleton and the proxy layer, and
+// the rights behave as the application expects. A real-peer test with the
+// Go toolchain.
+TEST(CodeApi, GeneratedPackagesCompile) {
+  if (!HaveTool("go")) GTEST_SKIP() << "no Go toolchain";
   Project p;
-  p.Write("model/shop.go", Data("model/shop.go"));
-  p.Write("model/odd.go", Data("model/odd.go"));
-  p.Fwkgen({"code", "api"});
-  const std::regex repository(R"(func \(r \*\w+Repository\) ([A-Z]\w*\(.*\)) \{)");
-  const std::regex contract(R"(\t([A-Z]\w*\(.*\).*))");
-  const std::regex proxy(R"(func ([A-Z]\w*\(.*\)) \{)");
-  for (const char* name : {"user", "role", "post", "coupon", "log", "product", "tag"}) {
-    const std::string file = std::string(name) + ".go";
-    const std::vector<std::string> methods = Signatures(p.Read("repository/" + file), repository);
-    EXPECT_GE(methods.size(), 6u) << name;
-    EXPECT_EQ(Signatures(p.Read("contract/" + file), contract), methods) << name;
-    EXPECT_EQ(Signatures(p.Read("proxy/" + file), proxy), methods) << name;
-  }
+  WriteFixture(p);
+  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
+  ASSERT_EQ(p.Fwkgen({"config"}).err, "");
+  // The data layer is replaced by stand-ins of the proxy functions.
+  for (const char* dir : {"repository", "contract", "proxy"}) std::filesystem::remove_all(p.path(dir));
+  p.Write("proxy/proxy.go", Golden("compile/proxy.go.txt"));
+  WriteBundle(p, Golden("compile/skeleton.go.txt"));
+  p.Write("fw/go.mod", "module github.com/fernwick/framework\n\ngo 1.19\n");
+  p.Write("fw/web/web.go", Golden("compile/web.go.txt"));
+  p.Write("fw/utils/utils.go", Golden("compile/utils.go.txt"));
+  p.Write("go.mod",
+          "module example.com/shop\n\ngo 1.19\n\nrequire github.com/fernwick/framework v0.0.0\n\n"
+          "replace github.com/fernwick/framework => ./fw\n");
+  testing_support::ProcessOptions options;
+  options.dir = p.dir();
+  options.env = {"GOPROXY=off", "GOFLAGS=-mod=mod", "GOWORK=off"};
+  auto r = RunProcess({"go", "run", "./rights"}, options);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "4 8 16 32 64 128\n"
+            "post.read,post.write,tag.read,tag.write,team.read,team.write\n"
+            "team.read,team.write 32 0 252\n");
 }
 
-// Shapes the written rules leave open, or whose literal text would not
-// compile, still give Go that parses; what cannot be generated is refused
-// with one line naming the model.
-TEST(CodeApi, OddShapesStillParse) {
+TEST(Config, WritesTheRightsOfTableModelsInDependencyOrder) {
   Project p;
-  p.Write("model/odd.go", Data("model/odd.go"));
-  auto r = p.Fwkgen({"code", "api"});
-  // An ordering that names no column is logged; the text so far is kept.
-  EXPECT_EQ(r.err, "err: 'product.nope' not exists\n" + std::string(kNotBuilt));
+  WriteFixture(p);
+  auto r = p.Fwkgen({"config", "-v"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "create config/rbac.go\n");  // the path alone
+  EXPECT_EQ(Body(p.Read("config/rbac.go")), Golden("rbac.go.golden"));
+  const std::string first = p.Read("config/rbac.go");
+  ASSERT_EQ(p.Fwkgen({"config"}).err, "");
+  EXPECT_EQ(p.Read("config/rbac.go"), first);
+
+  // A project without entity models gets the two global rights only.
+  Project empty;
+  empty.Write("model/models.go", "package model\n\n// Plain is no entity\ntype Plain struct{ A int }\n");
+  ASSERT_EQ(empty.Fwkgen({"config"}).err, "");
+  const std::string rbac = empty.Read("config/rbac.go");
+  EXPECT_NE(rbac.find("const (\n\tRead int64 = 1 << iota\n\tWrite\n)\n"), std::string::npos);
+  EXPECT_NE(rbac.find("\tcfg := &RightCollection{\n\t}\n"), std::string::npos);
+  EXPECT_EQ(GofmtErrors(p.path("config")) + GofmtErrors(empty.path("config")), "");
+}
+
+TEST(Config, RefusesMoreModelsThanAnInt64Holds) {
+  Project p;
+  std::string models = "package model\n";
+  for (int i = 1; i <= 31; ++i) {
+    const std::string number = std::to_string(i);
+    std::string name = "M";
+    name += static_cast<char>('a' + (i - 1) % 26);
+    name += number;
+    models += "\n// @Entity tableName=\"t" + number + "\"\ntype " + name + " struct{ ID uint64 }\n";
+  }
+  p.Write("model/models.go", models);
+  auto r = p.Fwkgen({"config"});
+  EXPECT_EQ(r.err, "cmd(config): config: rights of model Me31 do not fit in an int64 (at most 30 models)\n");
+  EXPECT_FALSE(p.Exists("config/rbac.go"));
+}
+
+TEST(CodeBash, WritesARequestScriptPerTableModel) {
+  Project p;
+  WriteFixture(p);
+  auto r = p.Fwkgen({"code", "-v", "bash"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Paths alone; the user file is not announced.
+  EXPECT_EQ(r.out, "create stub/bash/team.bash\ncreate stub/bash/tag.bash\ncreate stub/bash/post.bash\n");
+  EXPECT_EQ(p.Read("stub/bash/team.bash"), Golden("team.bash.golden"));
+  EXPECT_EQ(p.Read("stub/bash/user.md"), "");
+  EXPECT_FALSE(p.Exists("stub/bash/member.bash"));
+  const std::string tag = p.Read("stub/bash/tag.bash");
+  for (const char* line : {"applyTagCode() {\n\tcurl -X POST \"${baseUrl}/apply/tag/code/\"",
+                           "getTag() {\n\t_code=\"\"\n\tcurl -X GET \"${baseUrl}/tag/${_code}\"",
+                           "getTeamTag() {\n\t_code=\"\"\n\t_teamID=0\n"}) {
+    EXPECT_NE(tag.find(line), std::string::npos) << line;
+  }
+  for (const char* script : {"team", "tag", "post"}) {
+    auto check = RunProcess({"bash", "-n", p.path(std::string("stub/bash/") + script + ".bash")});
+    EXPECT_EQ(check.status, 0) << script << ": " << check.err;
+  }
+  const auto before = Snapshot(p.path("stub"));
+  ASSERT_EQ(p.Fwkgen({"code", "bash"}).err, "");
+  EXPECT_EQ(Snapshot(p.path("stub")), before);
+}
+
+// The script runs the list request when called without an argument or with
+// the list function's name, and nothing else.
+TEST(CodeBash, ScriptRunsTheListRequestOnly) {
+  Project p;
+  WriteFixture(p);
+  ASSERT_EQ(p.Fwkgen({"code", "bash"}).err, "");
+  // A curl that prints its arguments, one a line.
+  p.Write("bin/curl", "#!/bin/bash\nprintf '%s\\n' \"$@\"\n");
+  std::filesystem::permissions(p.path("bin/curl"), std::filesystem::perms::owner_all);
+  p.Write("stub/bash/_env.bash", "baseUrl=http://api.test\naccessToken=t0k\n");
+  testing_support::ProcessOptions options;
+  options.dir = p.path("stub/bash");
+  options.env = {"PATH=" + p.path("bin") + ":" + std::getenv("PATH")};
+  const std::string request =
+      "GetTeams:\n-X\nGET\nhttp://api.test/team/?filter=&orderBy=&page=1&pageSize=10\n"
+      "-H\nAuthorization: Bearer t0k\n-H\nContent-Type: application/json\n-H\nAccept: application/json\n";
+  auto r = RunProcess({"bash", "team.bash"}, options);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, request);
+  EXPECT_EQ(RunProcess({"bash", "team.bash", "getTeams"}, options).out, request);
+  r = RunProcess({"bash", "team.bash", "getTeam"}, options);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Keys and links of other shapes: a composite primary key, a composite link
+// key, a long key name that widens the link list, a link reachable through
+// two join models, and the external user without links.
+TEST(CodeApi, KeyAndLinkShapes) {
+  Project p("example.com/depot");
+  p.Write("model/models.go", Golden("shapes.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
   EXPECT_EQ(GofmtErrors(p.dir()), "");
 
-  const std::string log = p.Read("repository/log.go");
-  const std::string product = p.Read("repository/product.go");
-  const std::string tag = p.Read("repository/tag.go");
-  for (const auto& [text, line] : std::vector<std::pair<std::string, std::string>>{
-           // No primary key: the key conditions are empty.
-           {log,
-            "func (r *LogRepository) GetLog() (*model.Log, error) {\n\n\tsqlx := \"SELECT `message`, "
-            "`created_at` \" +\n\t\t\"FROM `logs` \" +\n\t\t\"WHERE \"\n\n\trow := queryRow(sqlx, )\n"},
-           {log, "\tresult, err := exec(sqlx, log.Message)\n"},
-           {log, "\tsqlx := \"DELETE FROM `logs` WHERE \"\n\n\tresult, err := exec(sqlx, )\n"},
-           // A plain time.Time is stamped with the time itself.
-           {log, "\tlog.CreatedAt = *now()\n"},
-           {product, "\tproduct.UpdatedAt = *now()\n"},
-           // A generated int32 key: the counter is kept as uint64.
-           {product,
-            "\tproductCode := atomic.AddUint64(&r.productCode, config.App().AppNum)\n"
-            "\treturn int32(productCode), nil\n"},
-           // An attribute compared twice, and one whose camel form is a
-           // keyword, get variables of their own.
-           {product, "GetProductsRange(price float64, price2 float64, page int, pageSize int)"},
-           {product, "\targs = append(args, price, price2)\n"},
-           {product, "GetProductsOfType(type2 string, page int, pageSize int)"},
-           {product, "\tstatus := 1\n\tstatus2 := 2\n\n\targs = append(args, type2, status, status2)\n"},
-           {product, "\t\t\"ORDER BY `price`,  \"\n"},
-           {product, "\tupdatedAt := now()\n\n\tresult, err := exec(sqlx, type2, updatedAt)\n"},
-           // The bulk link's values: a bool is false, a plain time.Time now.
-           {product, "\t\tresult, err := stmtExec(stmt, productCode, ref, false, *now())\n"},
-           {tag, "\t\tresult, err := stmtExec(stmt, ref, tagID, false, *now())\n"},
-       }) {
-    EXPECT_NE(text.find(line), std::string::npos) << line;
+  // A record that is itself the response is not handed back to the pool.
+  const std::string slot = p.Read("controller/slot.go");
+  EXPECT_TRUE(Contains(slot,
+                       "\tslot := model.CreateSlot()\n\n\tif err := c.TryParseBody(slot); err != nil {"));
+  EXPECT_TRUE(Contains(slot, "\treturn slot, nil\n}"));
+  EXPECT_TRUE(Contains(slot, "\treturn proxy.GetSlot(row, col)\n"));
+  EXPECT_TRUE(Contains(p.Read("route/slot.go"), "\tapp.Get(prefix+\"/slot/:row/:col\", middleware.Chain(c.Detail,"));
+
+  const std::string box = p.Read("controller/box.go");
+  // A composite link key: the body is a list of link records.
+  EXPECT_TRUE(Contains(box, "\tvar slots model.SlotCollection\n\n\tid, err := c.ParamUint64(\"id\")\n"));
+  EXPECT_TRUE(Contains(box, "\tif err := c.TryParseBody(&slots); err != nil {"));
+  EXPECT_TRUE(Contains(box, "\treturn proxy.LinkBoxSlots(id, &slots)\n"));
+  EXPECT_TRUE(Contains(box, "\treturn proxy.GetBoxSlot(id, slotRow, slotCol)\n"));
+  EXPECT_TRUE(Contains(box, "\tboxSlot.SlotCol, err = c.ParamInt(\"slotCol\")\n"));
+  EXPECT_TRUE(Contains(p.Read("route/box.go"),
+                       "\tapp.Put(prefix+\"/box/:id/slot/:slotRow/:slotCol\", middleware.Chain(c.UpdateSlot, "
+                       "config.Write|config.WriteBox))\n"));
+  EXPECT_TRUE(Contains(box, "\tvar (\n\t\tshelfSerialNumber []string\n\t)\n"));
+  // The model's long key name widens the list declaration.
+  EXPECT_TRUE(Contains(p.Read("controller/shelf.go"), "\tvar (\n\t\tboxID        []uint64\n\t)\n"));
+  // No join columns: no join record handlers, routes or checks.
+  EXPECT_FALSE(Contains(box, "UpdateShelf"));
+  EXPECT_FALSE(Contains(p.Read("validator/box.go"), "UpdateBoxShelf"));
+  // Two join models between Box and Crate: neither serves the other.
+  for (const char* file : {"controller/box.go", "route/box.go", "validator/box.go"}) {
+    EXPECT_FALSE(Contains(p.Read(file), "Crate")) << file;
   }
+  EXPECT_FALSE(Contains(p.Read("controller/crate.go"), "Box"));
+
+  // The external user without links: files that use what they import.
+  EXPECT_TRUE(Contains(p.Read("controller/user.go"), "import (\n\t\"sync\"\n)\n"));
+  EXPECT_FALSE(Contains(p.Read("controller/user.go"), "func (r *UserController)"));
+  EXPECT_TRUE(Contains(p.Read("route/user.go"),
+                       "import (\n\t\"github.com/fernwick/framework/web\"\n)\n\n"
+                       "func userRoute(app *web.Application, prefix string) {\n\n}\n"));
 }
 
-TEST(CodeApi, RefusesWhatCannotBeGenerated) {
-  struct Case {
-    const char* models;
-    const char* err;
-  };
-  const Case cases[] = {
-      {"// @Entity tableName=\"events\"\ntype Event struct {\n\t// @PrimaryKey\n\tAt time.Time\n}\n",
-       "model Event: primary key At of type time.Time is not auto-increment, and keys are generated only for "
-       "integer or float types"},
-      {"// @Entity tableName=\"pages\"\ntype Page struct {\n\t// @PrimaryKey\n\tSlug string\n}\n",
-       "model Page: primary key Slug of type string is not auto-increment, and keys are generated only for integer "
-       "or float types"},
-      {"// @Entity tableName=\"pages\"\ntype Page struct {\n\t// @PrimaryKey\n\tID *uint64\n}\n",
-       "model Page: primary key ID of type *uint64 is not auto-increment, and keys are generated only for integer "
-       "or float types"},
-      {"// @Entity tableName=\"pages\"\ntype Page struct {\n\tCreatedAt int64\n}\n",
-       "model Page: CreatedAt has type int64, but is stamped with the time: use *time.Time"},
-      {"// @Entity tableName=\"pages\"\n// @Update name=Move set=\"Name\" where=\"Name = ? or Name = ?\"\n"
-       "type Page struct {\n\tName string\n}\n",
-       "model Page: @Update Move compares Name more than once in its where expression"},
-      {"// @Entity tableName=\"pages\"\n// @Update name=Hide set=\"Name\" where=\"Note = 1\"\n"
-       "type Page struct {\n\tName string\n\tNote *int\n}\n",
-       "model Page: @Update Hide cannot store 1 into Note of type *int"},
-      {"// @Entity tableName=\"pages\"\n// @Delete name=All\ntype Page struct {\n\tName string\n}\n",
-       "model Page: @Delete All has no where expression"},
-      {"// @Entity tableName=\"as\"\ntype A struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
-       "// @Entity tableName=\"bs\"\ntype B struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
-       "// @Entity tableName=\"ab\"\n// @Ignore\ntype AB struct {\n\t// @Ref A.ID\n\tLeft uint64\n"
-       "\t// @Ref B.ID\n\tBID uint64\n\tNote string\n}\n",
-       "model A: the link to B reads AB by its foreign keys, but Left is not named after a key of A or B"},
-      {"// @Entity tableName=\"as\"\ntype A struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
-       "// @Entity tableName=\"bs\"\ntype B struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
-       "// @Entity tableName=\"ab\"\n// @Ignore\ntype AB struct {\n\t// @Ref A.ID\n\tAID uint64\n"
-       "\t// @Ref B.ID\n\tBID uint64\n\tUntil time.Time\n}\n",
-       "model A: the link to B cannot insert AB.Until of type time.Time; use *time.Time"},
-  };
-  for (const Case& c : cases) {
-    Project p;
-    p.Write("model/m.go", std::string("package model\n\nimport \"time\"\n\n") + c.models);
-    auto r = p.Fwkgen({"code", "api"});
-    EXPECT_EQ(r.err, std::string("cmd(code): ") + c.err + "\n");
-    EXPECT_TRUE(std::filesystem::is_empty(p.path("repository"))) << c.err;
-  }
+TEST(CodeApi, WithoutPoolRecordsAreNotReleased) {
+  Project p("example.com/depot");
+  p.Write("model/models.go", Golden("shapes.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"code", "-withoutPool", "api"}).err, "");
+  const std::string box = p.Read("controller/box.go");
+  EXPECT_TRUE(Contains(box, "\tbox := model.NewBox()\n\n"));
+  EXPECT_TRUE(Contains(box, "\tboxSlot := model.NewBoxSlot()\n\n"));
+  EXPECT_FALSE(Contains(box, "Release"));
+  EXPECT_FALSE(Contains(box, "model.Create"));
 }
 
-// The generated packages build against stand-ins for the application
-// skeleton and the framework (their functions as the generated code calls
-// them), with the model pool and without it.
-TEST(CodeApi, GeneratedCodeCompiles) {
-  if (std::system("command -v go >/dev/null 2>&1") != 0) {
-    if (testing_support::HasEnv("FWK_TEST_REQUIRE_GO") || testing_support::HasEnv("FWK_TEST_REQUIRE_MYSQL")) {
-      FAIL() << "go is not installed";
-    }
-    GTEST_SKIP() << "go is not installed";
-  }
-  testing_support::TempDir cache;
-  auto project = [&](Project& p) {
-    p.Write("go.mod", Data("gostub/go.mod.txt"));
-    p.Write("framework/go.mod", Data("gostub/framework/go.mod.txt"));
-    for (const char* f : {"framework/utils/utils.go", "framework/web/web.go", "config/config.go",
-                          "repository/repository.go", "model/shop_support.go"}) {
-      p.Write(f, Data(std::string("gostub/") + f));
-    }
-    p.Write("model/shop.go", Data("model/shop.go"));
-  };
-  testing_support::ProcessOptions go;
-  go.env = {"GOCACHE=" + cache / "build", "GOPATH=" + cache / "path", "GOPROXY=off", "GOFLAGS=-mod=mod",
-            "GOTOOLCHAIN=local"};
-
-  // The pool's reset of a plain time.Time does not compile, so the models
-  // with one are built without the pool.
-  Project pooled;
-  project(pooled);
-  EXPECT_EQ(pooled.Fwkgen({"code"}).err, kNotBuilt);
-  go.dir = pooled.dir();
-  auto r = testing_support::RunProcess({"go", "build", "./..."}, go);
-  EXPECT_EQ(r.status, 0) << r.err;
-
-  Project direct;
-  project(direct);
-  direct.Write("model/odd.go", Data("model/odd.go"));
-  direct.Write("model/odd_support.go", Data("gostub/model/odd_support.go"));
-  EXPECT_EQ(direct.Fwkgen({"code", "-withoutPool"}).err, "err: 'product.nope' not exists\n" + std::string(kNotBuilt));
-  go.dir = direct.dir();
-  r = testing_support::RunProcess({"go", "build", "./..."}, go);
-  EXPECT_EQ(r.status, 0) << r.err;
+TEST(CodeApi, NoEntityModelsStillWriteTheRouteIndex) {
+  Project p;
+  p.Write("model/models.go", "package model\n\n// Plain is no entity\ntype Plain struct{ A int }\n");
+  auto r = p.Fwkgen({"code", "-v", "api"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(Contains(p.Read("route/route.go"), "\t_once.Do(func() {\n\t})\n}\n"));
+  EXPECT_FALSE(Contains(r.out, "route"));
 }
 
 }  // namespace

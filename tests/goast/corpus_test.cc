@@ -31,18 +31,20 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
-// Regular *.go files under root/src, relative to it, sorted.
-std::vector<std::string> GoFiles(const fs::path& src) {
+// Regular *.go files under `dir`, relative to `base`, sorted.
+std::vector<std::string> GoFiles(const fs::path& base, const fs::path& dir) {
   std::vector<std::string> files;
-  for (auto it = fs::recursive_directory_iterator(src, fs::directory_options::follow_directory_symlink);
+  for (auto it = fs::recursive_directory_iterator(base / dir, fs::directory_options::follow_directory_symlink);
        it != fs::recursive_directory_iterator(); ++it) {
     if (it->is_regular_file() && it->path().extension() == ".go")
-      files.push_back(fs::relative(it->path(), src).string());
+      files.push_back(it->path().lexically_relative(base).string());
   }
   std::sort(files.begin(), files.end());
   return files;
 }
 
+// Files of the Go 1.19 tree that are deliberately not valid Go, as gofmt
+// judges them (relative to the root of the tree).
 std::set<std::string> KnownInvalid() {
   std::set<std::string> names;
   std::ifstream in(fs::path(FWK_SOURCE_DIR) / "tests/goast/testdata/go1.19-invalid.txt");
@@ -52,17 +54,22 @@ std::set<std::string> KnownInvalid() {
 }
 
 TEST(Corpus, ReadsEveryFileOfTheGoToolchain) {
-  const fs::path src = kGoRoot / "src";
-  if (!fs::exists(src)) GTEST_SKIP() << "no Go sources at " << src;
-  // The list of deliberately broken test inputs belongs to Go 1.19; with
-  // another version, only files outside testdata directories are judged.
+  if (!fs::exists(kGoRoot / "src")) GTEST_SKIP() << "no Go sources under " << kGoRoot;
+  // The list of broken inputs belongs to Go 1.19: with it, the sources, the
+  // compiler tests and misc/ are judged; with another version, only the
+  // sources outside testdata directories.
   const bool known_version = ReadAll(kGoRoot / "VERSION").starts_with("go1.19");
   const std::set<std::string> invalid = KnownInvalid();
+  std::vector<std::string> files = GoFiles(kGoRoot, "src");
+  if (known_version) {
+    for (const char* dir : {"test", "misc"})
+      if (fs::exists(kGoRoot / dir))
+        for (std::string& f : GoFiles(kGoRoot, dir)) files.push_back(std::move(f));
+  }
   size_t accepted = 0, rejected = 0;
-  for (const std::string& name : GoFiles(src)) {
-    const bool is_testdata = name.find("testdata/") != std::string::npos;
-    if (!known_version && is_testdata) continue;
-    auto file = goast::ParseSource(name, ReadAll(src / name));
+  for (const std::string& name : files) {
+    if (!known_version && name.find("testdata/") != std::string::npos) continue;
+    auto file = goast::ParseSource(name, ReadAll(kGoRoot / name));
     if (invalid.count(name)) {
       EXPECT_FALSE(file.ok()) << name << " is not valid Go";
       ++rejected;
@@ -98,12 +105,11 @@ std::set<std::string> GofmtRejects(const std::vector<std::string>& files) {
 // Truncated, cut, spliced and shuffled copies of real files: the reader
 // rejects exactly those that gofmt rejects.
 TEST(Corpus, RejectsWhatGofmtRejects) {
-  const fs::path src = kGoRoot / "src";
-  if (!fs::exists(src) || std::system("command -v gofmt >/dev/null 2>&1") != 0)
+  if (!fs::exists(kGoRoot / "src") || std::system("command -v gofmt >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "needs gofmt and the Go sources";
   std::vector<std::string> sources;
-  for (const std::string& name : GoFiles(src))
-    if (name.find("testdata/") == std::string::npos && fs::file_size(src / name) < 20000) sources.push_back(name);
+  for (const std::string& name : GoFiles(kGoRoot, "src"))
+    if (name.find("testdata/") == std::string::npos && fs::file_size(kGoRoot / name) < 20000) sources.push_back(name);
   ASSERT_FALSE(sources.empty());
 
   const fs::path dir = fs::temp_directory_path() / ("goast_mutants_" + std::to_string(::getpid()));
@@ -115,7 +121,7 @@ TEST(Corpus, RejectsWhatGofmtRejects) {
   std::mt19937 rng(20240917);
   std::vector<std::string> files;
   for (int i = 0; i < 400; ++i) {
-    std::string text = ReadAll(src / sources[rng() % sources.size()]);
+    std::string text = ReadAll(kGoRoot / sources[rng() % sources.size()]);
     size_t at = rng() % (text.size() + 1);
     switch (rng() % 4) {
       case 0: text.resize(at); break;

@@ -137,7 +137,7 @@ TEST(TypeRules, LiteralsAndCapitalizedTypes) {
   EXPECT_EQ(stub::ZeroLiteral("*time.Time"), "nil");
   EXPECT_EQ(stub::ZeroLiteral("uint8"), "0");
   EXPECT_EQ(stub::ZeroLiteral("byte"), "\"\"");
-  EXPECT_EQ(stub::ZeroLiteral("bool"), "\"\"");
+  EXPECT_EQ(stub::ZeroLiteral("bool"), "false");
   EXPECT_EQ(stub::CapitalizeType("uint64"), "Uint64");
   EXPECT_EQ(stub::CapitalizeType("*int32"), "Int32");
   EXPECT_EQ(stub::CapitalizeType("*time.Time"), "Time.Time");

@@ -44,3 +44,11 @@ type ProductTag struct {
 	Pinned    bool      `json:"pinned"`
 	CreatedAt time.Time `json:"createdAt"`
 }
+
+// Page addressed by a text key
+// @Entity tableName="pages"
+type Page struct {
+	// @PrimaryKey
+	Slug  string `json:"slug"`
+	Title string `json:"title"`
+}

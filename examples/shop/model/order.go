@@ -1,0 +1,33 @@
+package model
+
+import "time"
+
+// Order placed by a user.
+// @Entity tableName="orders"
+// @Delete name=purgeCancelled where="Status = -1"
+type Order struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64 `json:"id"`
+	// @Ref User.ID
+	UserID uint64 `json:"userId"`
+	// @DataType mysql=decimal(12,2)
+	Total     float64    `json:"total"`
+	Status    int        `json:"status"`
+	CreatedAt *time.Time `json:"createdAt"`
+	UpdatedAt *time.Time `json:"updatedAt"`
+	DeletedAt *time.Time `json:"deletedAt"`
+}
+
+// OrderItem is one line of an order.
+// @Entity tableName="order_items"
+type OrderItem struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64 `json:"id"`
+	// @Ref Order.ID
+	OrderID uint64 `json:"orderId"`
+	// @Ref Product.ID
+	ProductID uint64 `json:"productId"`
+	Quantity  int    `json:"quantity"`
+}

@@ -1,0 +1,31 @@
+package model
+
+import "time"
+
+// Product for sale.
+// @Entity tableName="products"
+// @Index name=idx_products_category CategoryID
+// @Query name=byCategory where="CategoryID = ?" orderBy="Price desc"
+// @QueryRow name=bySku where="Sku = ?"
+// @Update name=reprice set="Price" where="ID = ?"
+type Product struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64 `json:"id"`
+	// @Ref Category.ID
+	CategoryID uint64 `json:"categoryId"`
+	// @Name sku_code
+	Sku string `json:"sku"`
+	// @DataType mysql=varchar(127)
+	Title string `json:"title"`
+	// @DataType mysql=decimal(12,2)
+	// @DefautValue 0
+	Price float64 `json:"price"`
+	// @Omit
+	Notes *string `json:"notes"`
+	// @Ignore
+	Cached    string     `json:"-"`
+	Status    int        `json:"status"`
+	CreatedAt *time.Time `json:"createdAt"`
+	UpdatedAt *time.Time `json:"updatedAt"`
+}

@@ -1,0 +1,273 @@
+// The client connection: read buffer, packet framing, commands, results,
+// cancellation and upkeep; result sets, prepared statements, transactions;
+// and the connector and driver that open connections.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+#include "base/result.h"
+#include "mysql/config.h"
+#include "mysql/const.h"
+#include "mysql/errors.h"
+#include "mysql/netconn.h"
+#include "mysql/utils.h"
+#include "sqldb/driver.h"
+
+namespace mysql {
+
+constexpr size_t kDefaultBufSize = 4096;
+constexpr size_t kMaxCachedBufSize = 256 * 1024;
+
+// The read buffer: two arrays used alternately, also lent out for building
+// outgoing packets while no unread bytes are held.
+class buffer {
+ public:
+  buffer() = default;
+  explicit buffer(NetConn* nc);
+  // Hands out the next `need` bytes (valid until the buffer is reused).
+  base::Error readNext(size_t need, std::string_view* out);
+  base::Error fill(size_t need);
+  // Write buffers; nullptr while unread bytes are held (busy).
+  char* takeBuffer(size_t length);
+  char* takeSmallBuffer(size_t length);
+  char* takeCompleteBuffer(size_t* size);
+  bool busy() const { return length_ > 0; }
+  void flip() { ++flipcnt_; }
+  std::chrono::nanoseconds timeout{0};
+  NetConn* nc = nullptr;
+
+ private:
+  std::vector<char> dbuf_[2];
+  std::vector<char> grown_;  // a write array that became current
+  std::vector<char> once_;   // an array used once
+  std::vector<char>* cur_ = nullptr;
+  size_t idx_ = 0;
+  size_t length_ = 0;
+  unsigned flipcnt_ = 0;
+};
+
+struct mysqlField {
+  std::string tableName;
+  std::string name;
+  uint32_t length = 0;
+  uint16_t flags = 0;
+  uint8_t fieldType = 0;
+  uint8_t decimals = 0;
+  uint8_t charSet = 0;
+
+  std::string typeDatabaseName() const;
+  sqldb::driver::ScanType scanType() const;
+};
+
+class mysqlResult : public sqldb::driver::Result {
+ public:
+  std::vector<int64_t> affectedRows;
+  std::vector<int64_t> insertIds;
+  base::Result<int64_t> LastInsertId() const override { return insertIds.back(); }
+  base::Result<int64_t> RowsAffected() const override { return affectedRows.back(); }
+  std::vector<int64_t> AllLastInsertIds() const { return insertIds; }
+  std::vector<int64_t> AllRowsAffected() const { return affectedRows; }
+};
+
+struct connector;
+class mysqlStmt;
+
+class mysqlConn : public sqldb::driver::Conn {
+ public:
+  mysqlConn() = default;
+  ~mysqlConn() override;
+
+  // sqldb::driver::Conn
+  base::Result<std::unique_ptr<sqldb::driver::Stmt>> Prepare(const sqldb::Context& ctx,
+                                                             std::string_view query) override;
+  base::Error Close() override;
+  base::Result<std::unique_ptr<sqldb::driver::Tx>> Begin(const sqldb::Context& ctx,
+                                                         const sqldb::driver::TxOptions& opts) override;
+  base::Result<std::unique_ptr<sqldb::driver::Result>> Exec(
+      const sqldb::Context& ctx, std::string_view query,
+      const std::vector<sqldb::driver::NamedValue>& args) override;
+  base::Result<std::unique_ptr<sqldb::driver::Rows>> Query(
+      const sqldb::Context& ctx, std::string_view query,
+      const std::vector<sqldb::driver::NamedValue>& args) override;
+  base::Error Ping(const sqldb::Context& ctx) override;
+  base::Error ResetSession(const sqldb::Context& ctx) override;
+  bool IsValid() const override { return !closed.load(); }
+  base::Error CheckNamedValue(sqldb::driver::NamedValue& nv) override;
+
+  // Context-free forms.
+  base::Result<std::unique_ptr<mysqlResult>> Exec(std::string_view query,
+                                                  const std::vector<sqldb::Value>& args);
+  base::Result<std::unique_ptr<sqldb::driver::Rows>> Query(std::string_view query,
+                                                           const std::vector<sqldb::Value>& args);
+  base::Result<std::unique_ptr<mysqlStmt>> prepare(std::string_view query);
+  base::Result<std::unique_ptr<sqldb::driver::Tx>> begin(bool readOnly);
+
+  // Packets.
+  base::Error readPacket(std::string_view* out);
+  base::Error writePacket(char* data, size_t total);
+  base::Error writeCommandPacket(Command command);
+  base::Error writeCommandPacketStr(Command command, std::string_view arg);
+  base::Error writeCommandPacketUint32(Command command, uint32_t arg);
+  base::Error readResultOK();
+  base::Error handleOkPacket(std::string_view data);
+  base::Error handleErrorPacket(std::string_view data);
+  base::Error readUntilEOF();
+  base::Result<int> readResultSetHeaderPacket();
+  base::Result<std::vector<mysqlField>> readColumns(int count);
+  base::Error discardResults();
+  base::Error handleInFileRequest(std::string name);
+  base::Error exec(std::string_view query);
+  base::Result<std::unique_ptr<sqldb::driver::Rows>> query(std::string_view query,
+                                                           const std::vector<sqldb::Value>& args);
+  base::Result<std::string> interpolateParams(std::string_view query,
+                                              const std::vector<sqldb::Value>& args);
+  void clearResult();
+
+  // Opening and authentication.
+  base::Error readHandshakePacket(std::string* authData, std::string* plugin);
+  base::Error writeHandshakeResponsePacket(std::string_view authResp, const std::string& plugin);
+  base::Result<std::string> auth(std::string_view authData, const std::string& plugin);
+  base::Error handleAuthResult(std::string authData, std::string plugin);
+  base::Error readAuthResult(std::string* data, std::string* plugin);
+  base::Error writeAuthSwitchPacket(std::string_view authData);
+  base::Error sendEncryptedPassword(std::string_view seed, EVP_PKEY* pub);
+  base::Error handleParams();
+  base::Result<std::string> getSystemVar(std::string_view name);
+
+  // Lifecycle.
+  base::Error watchCancel(const sqldb::Context& ctx);
+  void finish();
+  void cancel(base::Error err);
+  void cleanup(bool fromWatcher = false);
+  base::Error error() const;
+  // Logs through the configured logger, with the position of the report.
+  void log(std::string_view msg, const char* file = __builtin_FILE(), int line = __builtin_LINE());
+
+  buffer buf;
+  std::unique_ptr<NetConn> netConn;
+  NetConn* rawConn = nullptr;  // the plain socket under TLS
+  mysqlResult result;
+  Config* cfg = nullptr;
+  std::shared_ptr<connector> conn;
+  int64_t maxAllowedPacket = kMaxPacketSize;
+  int64_t maxWriteSize = kMaxPacketSize - 1;
+  std::chrono::nanoseconds writeTimeout{0};
+  uint32_t flags = 0;
+  uint16_t status = 0;
+  uint8_t sequence = 0;
+  bool parseTime = false;
+  bool watching = false;
+  sqldb::Context::Watch watcher;
+  atomicError canceled;
+  std::atomic<bool> closed{false};
+
+ private:
+  std::string big_;      // a packet joined from several parts
+  std::string scratch_;  // building larger outgoing packets
+};
+
+// Rows of a result set in the text or binary protocol.
+struct resultSet {
+  std::vector<mysqlField> columns;
+  std::vector<std::string> columnNames;
+  bool done = false;
+};
+
+class mysqlRows : public sqldb::driver::Rows {
+ public:
+  mysqlRows(mysqlConn* mc, bool binary) : mc(mc), binary(binary) {}
+  ~mysqlRows() override;
+  const std::vector<std::string>& Columns() override;
+  base::Error Next(std::vector<sqldb::Value>& dest) override;
+  base::Error Close() override;
+  bool HasNextResultSet() override;
+  base::Error NextResultSet() override;
+  std::string ColumnTypeDatabaseTypeName(size_t i) override { return rs.columns[i].typeDatabaseName(); }
+  std::pair<bool, bool> ColumnTypeNullable(size_t i) override {
+    return {(rs.columns[i].flags & flagNotNULL) == 0, true};
+  }
+  std::tuple<int64_t, int64_t, bool> ColumnTypePrecisionScale(size_t i) override;
+  sqldb::driver::ScanType ColumnTypeScanType(size_t i) override { return rs.columns[i].scanType(); }
+
+  base::Error nextResultSet();
+  base::Error nextNotEmptyResultSet();
+  base::Error readRow(std::vector<sqldb::Value>& dest);
+  base::Error readTextRow(std::vector<sqldb::Value>& dest);
+  base::Error readBinaryRow(std::vector<sqldb::Value>& dest);
+
+  mysqlConn* mc;
+  bool binary;
+  resultSet rs;
+  std::function<void()> finish;  // ends the context watch
+};
+
+class mysqlStmt : public sqldb::driver::Stmt {
+ public:
+  explicit mysqlStmt(mysqlConn* mc) : mc(mc) {}
+  ~mysqlStmt() override = default;
+  base::Error Close() override;
+  int NumInput() const override { return paramCount; }
+  base::Result<std::unique_ptr<sqldb::driver::Result>> Exec(
+      const sqldb::Context& ctx, const std::vector<sqldb::driver::NamedValue>& args) override;
+  base::Result<std::unique_ptr<sqldb::driver::Rows>> Query(
+      const sqldb::Context& ctx, const std::vector<sqldb::driver::NamedValue>& args) override;
+
+  base::Result<std::unique_ptr<mysqlResult>> Exec(const std::vector<sqldb::Value>& args);
+  base::Result<std::unique_ptr<sqldb::driver::Rows>> Query(const std::vector<sqldb::Value>& args);
+  base::Error writeExecutePacket(const std::vector<sqldb::Value>& args);
+  base::Error writeCommandLongData(int paramID, std::string_view data);
+  base::Error readPrepareResultPacket(uint16_t* columnCount);
+
+  mysqlConn* mc;
+  uint32_t id = 0;
+  int paramCount = 0;
+
+ private:
+  std::string scratch_;  // the execute packet, reused
+};
+
+class mysqlTx : public sqldb::driver::Tx {
+ public:
+  explicit mysqlTx(mysqlConn* mc) : mc(mc) {}
+  base::Error Commit() override;
+  base::Error Rollback() override;
+  mysqlConn* mc;
+};
+
+// Opens connections for one DSN; shared by all of them.
+struct connector : sqldb::driver::Connector, std::enable_shared_from_this<connector> {
+  Config cfg;
+  std::string encodedAttributes;
+  base::Result<std::unique_ptr<sqldb::driver::Conn>> Connect(const sqldb::Context& ctx) override;
+  // Opens and returns the concrete connection.
+  base::Result<std::unique_ptr<mysqlConn>> connect(const sqldb::Context& ctx);
+};
+
+std::string encodeConnectionAttributes(const Config& cfg);
+
+class MySQLDriver : public sqldb::driver::Driver {
+ public:
+  base::Result<std::shared_ptr<sqldb::driver::Connector>> OpenConnector(std::string_view dsn) override;
+  base::Result<std::unique_ptr<sqldb::driver::Conn>> Open(std::string_view dsn);
+};
+
+// Makes a connector from settings (already normalized).
+std::shared_ptr<connector> newConnector(Config cfg);
+
+// Registers the driver under "mysql" (done at start-up; safe to call again).
+void RegisterDriver();
+
+// Response computations of the auth plugins.
+std::string scramblePassword(std::string_view scramble, std::string_view password);
+std::string scrambleOldPassword(std::string_view scramble, std::string_view password);
+std::string scrambleSHA256Password(std::string_view scramble, std::string_view password);
+base::Result<std::string> encryptPassword(std::string_view password, std::string_view seed, EVP_PKEY* pub);
+base::Result<std::string> authEd25519(std::string_view scramble, std::string_view password);
+
+}  // namespace mysql

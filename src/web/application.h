@@ -1,0 +1,117 @@
+// The HTTP application: route trees per method, dispatch of each request to
+// its callback with a pooled request context, conversion of the callback's
+// value or error into the response, cross-origin preflight answers and
+// recovery from exceptions that escape a callback. Serving over sockets is
+// in server.h; ServeHTTP works on in-memory requests.
+//
+// Responses: a value is encoded by the context's content type with status
+// 201 for POST and 200 otherwise; no value gives 204; an error gives the
+// status of errors.h with its message encoded as the body, and a log line.
+// Requests that match no route get NotFound, else 404 "404 page not found\n".
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+#include "base/log.h"
+#include "web/ctx.h"
+#include "web/http.h"
+#include "web/pool.h"
+#include "web/reply.h"
+#include "web/tree.h"
+
+namespace web {
+
+struct Server;
+struct TLSConfig;
+
+// Sets a response header (name, value).
+using HeaderSetter = std::function<void(std::string_view, std::string_view)>;
+// Answers a preflight request: header setter, origin, allowed methods.
+using Cors = std::function<void(const HeaderSetter&, std::string_view, const std::vector<std::string>&)>;
+// Told about an exception that escaped a callback (the response already has 500).
+using Panic = std::function<void(Response&, Request&, std::exception_ptr)>;
+// A plain handler of a request.
+using Handler = std::function<void(Response&, Request&)>;
+// Adjusts the server settings before serving (time-outs and the like).
+using Option = std::function<void(Server&)>;
+
+// Text of an exception for a log line.
+std::string Describe(std::exception_ptr e);
+
+class Application {
+ public:
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The logger is not owned; without one a standard-output logger with date
+  // and time is made on first use.
+  void SetLogger(base::Logger* logger) { logger_ = logger; }
+  void SetCORS(Cors cors) { cors_ = std::move(cors); }
+  void SetPanic(Panic panic) { panic_ = std::move(panic); }
+
+  // Route registration; conflicts throw RouteError (see tree.h).
+  void Get(std::string_view path, Next next) { addRoute("GET", path, std::move(next)); }
+  void Head(std::string_view path, Next next) { addRoute("HEAD", path, std::move(next)); }
+  void Post(std::string_view path, Next next) { addRoute("POST", path, std::move(next)); }
+  void Put(std::string_view path, Next next) { addRoute("PUT", path, std::move(next)); }
+  void Patch(std::string_view path, Next next) { addRoute("PATCH", path, std::move(next)); }
+  void Delete(std::string_view path, Next next) { addRoute("DELETE", path, std::move(next)); }
+  void Options(std::string_view path, Next next) { addRoute("OPTIONS", path, std::move(next)); }
+  void Handle(std::string_view method, std::string_view path, Next next) {
+    addRoute(method, path, std::move(next));
+  }
+
+  // Serves the files below directory `root` at a path ending in "/*filepath".
+  void ServeFiles(std::string_view path, std::string root);
+
+  // Dispatches one request.
+  void ServeHTTP(Response& w, Request& r);
+
+  // Listens on ("tcp", "host:port") or ("unix", "/path/sock") and serves
+  // until the server is shut down or fails; returns the error.
+  base::Error ListenAndServe(std::string_view network, std::string_view address,
+                             const std::vector<Option>& options = {});
+  base::Error ListenAndServeTLS(std::string_view network, std::string_view address,
+                                const TLSConfig& tls, const std::vector<Option>& options = {});
+
+  std::string Inspect() const { return ""; }
+
+  // The methods a path may be requested with ("*": the server-wide list).
+  std::vector<std::string> allowed(std::string_view path, std::string_view requested) const;
+
+  Handler NotFound;
+
+ private:
+  void addRoute(std::string_view method, std::string_view path, Next next);
+  void dispatch(Response& w, Request& r, Ctx& ctx, const Next& next);
+  void recovered(Response& w, Request& r, std::exception_ptr e);
+  base::Logger& logger();
+  base::Error serve(std::string_view network, std::string_view address, const TLSConfig* tls,
+                    const std::vector<Option>& options);
+
+  std::map<std::string, std::unique_ptr<node>, std::less<>> trees_;
+  base::Logger* logger_ = nullptr;
+  std::unique_ptr<base::Logger> ownLogger_;
+  std::once_flag loggerOnce_;
+  Cors cors_;
+  Panic panic_;
+  Pool<Params> paramsPool_;
+  uint16_t maxParams_ = 0;
+  std::vector<std::string> globalAllowed_;
+};
+
+// The process's single application, made on first call.
+Application& CreateApplication();
+
+}  // namespace web

@@ -1,0 +1,240 @@
+#include "web/application.h"
+
+#include <atomic>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fake_request.h"
+#include "log_capture.h"
+#include "web/errors.h"
+
+namespace web {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Item {
+  std::string Name;
+  int64_t Count = 0;
+  static constexpr std::string_view kTypeName = "Item";
+  static constexpr auto Fields() {
+    return std::tuple{Field{"Name", &Item::Name}, Field{"Count", &Item::Count}};
+  }
+};
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  ApplicationTest() { app.SetLogger(&log.logger()); }
+
+  Response serve(std::string_view method, std::string_view target,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> headers = {},
+                 std::string body = "") {
+    Request r = test::MakeRequest(method, target, headers, std::move(body));
+    Response w;
+    app.ServeHTTP(w, r);
+    return w;
+  }
+
+  test::LogCapture log;
+  Application app;
+};
+
+TEST_F(ApplicationTest, ValuesAndEmptyRepliesGetTheirStatus) {
+  app.Get("/items/:name/:count", [](Ctx& c) -> Reply {
+    return Item{std::string(c.Param("name")), *c.ParamInt("count")};
+  });
+  app.Post("/items", [](Ctx&) -> Reply { return Item{"new", 1}; });
+  app.Delete("/items/:name", [](Ctx&) -> Reply { return {}; });
+
+  Response got = serve("GET", "/items/a%20b/7");
+  EXPECT_EQ(got.status(), 200);
+  EXPECT_EQ(got.body(), "{\"Name\":\"a b\",\"Count\":7}\n");
+  EXPECT_EQ(got.GetHeader("Content-Type"), "application/json");
+
+  EXPECT_EQ(serve("POST", "/items").status(), 201);
+  Response deleted = serve("DELETE", "/items/x");
+  EXPECT_EQ(deleted.status(), 204);
+  EXPECT_EQ(deleted.body(), "");
+  EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(ApplicationTest, ErrorsBecomeStatusesWithTheMessageAndALogLine) {
+  struct Case {
+    base::Error error;
+    int status;
+  } cases[] = {
+      {ErrNotFound, 404},         {ErrUnauthorized, 401},          {ErrForbidden, 403},
+      {ErrMovedPermanently, 301}, {ErrFound, 302},                 {ErrTemporaryRedirect, 307},
+      {ErrPermanentRedirect, 308}, {ErrNotImplemented, 501},       {ErrMethodNotAllowed, 400},
+      {ErrCrossOriginRequestBlocked, 400}, {ErrUnexpected, 400},   {base::Error("bad name"), 400},
+      {base::Wrapf(ErrNotFound, "user 7"), 404},
+  };
+  for (const auto& c : cases) {
+    Application a;
+    test::LogCapture l;
+    a.SetLogger(&l.logger());
+    a.Get("/x", [&](Ctx& ctx) -> Reply {
+      ctx.Init(9, 3);
+      return c.error;
+    });
+    Request r = test::MakeRequest("GET", "/x");
+    Response w;
+    a.ServeHTTP(w, r);
+    EXPECT_EQ(w.status(), c.status) << c.error.message();
+    EXPECT_EQ(w.body(), "\"" + c.error.message() + "\"\n");
+    EXPECT_EQ(l.text(), "192.0.2.1:1234 example.test 9 GET /x " + std::to_string(c.status) + " " +
+                            c.error.message() + "\n");
+  }
+}
+
+TEST_F(ApplicationTest, ErrorBodyFollowsTheNegotiatedEncoding) {
+  app.Get("/x", [](Ctx& c) -> Reply {
+    c.SetContentType("application/xml");
+    return ErrNotFound;
+  });
+  Response got = serve("GET", "/x");
+  EXPECT_EQ(got.status(), 404);
+  EXPECT_EQ(got.body(), "<string>not found</string>");
+  EXPECT_EQ(got.GetHeader("Content-Type"), "application/xml");
+}
+
+TEST_F(ApplicationTest, OctetStreamIsNotImplementedForValues) {
+  app.Get("/x", [](Ctx& c) -> Reply {
+    c.SetContentType("application/octet-stream");
+    return std::string("data");
+  });
+  Response got = serve("GET", "/x");
+  EXPECT_EQ(got.status(), 200);
+  EXPECT_EQ(got.body(), "");
+}
+
+TEST_F(ApplicationTest, CallbackRepliesWriteTheResponseThemselves) {
+  app.Get("/ok", [](Ctx&) -> Reply {
+    return Reply::WithCallback([](Response& w, Request&) -> base::Error {
+      w.WriteHeader(202);
+      w.Write("custom");
+      return {};
+    });
+  });
+  app.Get("/fails", [](Ctx&) -> Reply {
+    return Reply::WithCallback([](Response&, Request&) { return base::Error("stream broke"); });
+  });
+  Response ok = serve("GET", "/ok");
+  EXPECT_EQ(ok.status(), 202);
+  EXPECT_EQ(ok.body(), "custom");
+  Response fails = serve("GET", "/fails");
+  EXPECT_EQ(fails.status(), 400);
+  EXPECT_EQ(fails.body(), "stream broke");
+  EXPECT_THAT(log.text(), HasSubstr("GET /fails 400 stream broke"));
+}
+
+TEST_F(ApplicationTest, ExceptionsEscapingCallbacksBecome500) {
+  app.Get("/boom", [](Ctx& c) -> Reply {
+    c.Writer().Write("half a response");
+    throw std::runtime_error("kaput");
+  });
+  Response got = serve("GET", "/boom");
+  EXPECT_EQ(got.status(), 500);
+  EXPECT_EQ(got.body(), "");
+  EXPECT_EQ(log.text(), "192.0.2.1:1234 example.test GET /boom rcv: kaput\n");
+
+  std::string seen;
+  app.SetPanic([&](Response& w, Request& r, std::exception_ptr e) {
+    seen = std::string(r.path) + ": " + Describe(e) + " " + std::to_string(w.status());
+  });
+  app.Get("/int", [](Ctx&) -> Reply { throw 42; });
+  EXPECT_EQ(serve("GET", "/int").status(), 500);
+  EXPECT_EQ(seen, "/int: unknown exception 500");
+}
+
+TEST_F(ApplicationTest, PreflightListsAllowedMethodsInOrder) {
+  app.Get("/config/rbac/", [](Ctx&) -> Reply { return {}; });
+  app.Post("/config/rbac/", [](Ctx&) -> Reply { return {}; });
+  app.Get("/other", [](Ctx&) -> Reply { return {}; });
+  std::vector<std::string> methods;
+  std::string origin;
+  app.SetCORS([&](const HeaderSetter& set, std::string_view o, const std::vector<std::string>& m) {
+    set("access-control-max-age", "86400");
+    origin = std::string(o);
+    methods = m;
+  });
+  Response got = serve("OPTIONS", "/config/rbac/", {{"Origin", "http://localhost:3000"}});
+  EXPECT_EQ(got.status(), 204);
+  EXPECT_THAT(methods, ElementsAre("GET", "OPTIONS", "POST"));
+  EXPECT_EQ(origin, "http://localhost:3000");
+  EXPECT_EQ(got.GetHeader("Access-Control-Max-Age"), "86400");
+
+  // Without an origin, or for an unknown path, the callback is not asked.
+  methods.clear();
+  EXPECT_EQ(serve("OPTIONS", "/config/rbac/").status(), 204);
+  EXPECT_EQ(serve("OPTIONS", "/nowhere", {{"Origin", "x"}}).status(), 204);
+  EXPECT_TRUE(methods.empty());
+  EXPECT_THAT(app.allowed("*", "OPTIONS"), ElementsAre("GET", "OPTIONS", "POST"));
+}
+
+TEST_F(ApplicationTest, UnmatchedRequestsGetNotFound) {
+  app.Get("/x", [](Ctx&) -> Reply { return {}; });
+  Response got = serve("GET", "/y");
+  EXPECT_EQ(got.status(), 404);
+  EXPECT_EQ(got.body(), "404 page not found\n");
+  // A route of another method is not an answer (no 405 is produced).
+  EXPECT_EQ(serve("POST", "/x").status(), 404);
+  app.NotFound = [](Response& w, Request&) {
+    w.WriteHeader(410);
+    w.Write("gone");
+  };
+  EXPECT_EQ(serve("GET", "/y").status(), 410);
+}
+
+TEST_F(ApplicationTest, RegistrationMistakesAreRejected) {
+  auto message = [&](auto&& f) -> std::string {
+    try {
+      f();
+    } catch (const RouteError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  Next ok = [](Ctx&) -> Reply { return {}; };
+  EXPECT_EQ(message([&] { app.Handle("", "/x", ok); }), "method must not be empty");
+  EXPECT_EQ(message([&] { app.Get("x", ok); }), "path must begin with '/' in path 'x'");
+  EXPECT_EQ(message([&] { app.Get("/x", nullptr); }), "callback must not be nil");
+  EXPECT_EQ(message([&] { app.ServeFiles("/static/", "/tmp"); }),
+            "path must end with /*filepath in path '/static/'");
+  EXPECT_EQ(app.Inspect(), "");
+}
+
+struct Pooled {
+  std::string Name;
+  std::atomic<int>* released;
+  static constexpr std::string_view kTypeName = "Pooled";
+  static constexpr auto Fields() { return std::tuple{Field{"Name", &Pooled::Name}}; }
+  void Release() { ++*released; }
+};
+
+TEST_F(ApplicationTest, ReleasableValuesAreReleasedAfterWriting) {
+  std::atomic<int> released = 0;
+  app.Get("/p", [&](Ctx&) -> Reply { return Pooled{"p", &released}; });
+  EXPECT_EQ(serve("GET", "/p").body(), "{\"Name\":\"p\"}\n");
+  EXPECT_EQ(released, 1);
+}
+
+TEST_F(ApplicationTest, ContextsComeCleanFromThePool) {
+  app.Get("/a/:id", [](Ctx& c) -> Reply {
+    EXPECT_EQ(c.UserID(), 0u);
+    EXPECT_EQ(c.ContentType(), "");
+    c.Init(5, 5);
+    c.SetContentType("application/xml");
+    return std::string(c.Param("id"));
+  });
+  for (int i = 0; i < 3; ++i) {
+    Response got = serve("GET", "/a/" + std::to_string(i));
+    EXPECT_EQ(got.body(), "<string>" + std::to_string(i) + "</string>");
+  }
+}
+
+}  // namespace
+}  // namespace web
