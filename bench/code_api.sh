@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times `fwkgen code api` on a project of N entity models (relations, join
 # models, named queries) against Go's own parser reading what it wrote
-# (`gofmt -l` over the repository, contract and proxy files), in the same
+# (`gofmt -l` over every file of the six back-end directories), in the same
 # run, alternating the two. Prints the median wall and CPU seconds of each
 # and their ratio; generation is meant to take less time than the parse.
 #
@@ -29,17 +29,18 @@ timed() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+dirs="repository contract proxy validator controller route"  # what code api writes
 "$fwkgen" code api >/dev/null 2>&1 || true  # warm-up; the files exist from here on
-gofmt -l repository contract proxy >/dev/null
-files=$(ls repository contract proxy | grep -c '\.go$')
-bytes=$(cat repository/*.go contract/*.go proxy/*.go | wc -c)
+gofmt -l $dirs >/dev/null
+files=$(find $dirs -name '*.go' | wc -l)
+bytes=$(find $dirs -name '*.go' -exec cat {} + | wc -c)
 
 : >"$work/gen"
 : >"$work/parse"
 for _ in $(seq "$rounds"); do
   sync  # the files being replaced are on disk, as when a project is regenerated
   timed "$fwkgen" code api >>"$work/gen"
-  timed gofmt -l repository contract proxy >>"$work/parse"
+  timed gofmt -l $dirs >>"$work/parse"
 done
 
 gen_wall=$(cut -d' ' -f1 "$work/gen" | median)
