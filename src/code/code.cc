@@ -2,9 +2,12 @@
 
 #include "code/bash.h"
 #include "code/cfg.h"
+#include "code/contract.h"
 #include "code/controller.h"
 #include "code/model_file.h"
 #include "code/pool.h"
+#include "code/proxy.h"
+#include "code/repository.h"
 #include "code/route.h"
 #include "code/validator.h"
 #include "stub/parse_models.h"
@@ -34,10 +37,9 @@ base::Error Code::CreateApi(bool withoutPool) const {
 
 base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
                               const model::ModelCollection& entities, bool withoutPool) const {
-  // MERGE SLOT 1: repositories, newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)
-  // MERGE SLOT 2: contracts, newContract(moduleName, verbose, force).Create(key, entities)
-  // MERGE SLOT 3: proxies, newProxy(moduleName, verbose, force).Create(key, entities)
-  // (each as `if (base::Error err = ...) return err;`, in this order, before the validators)
+  if (base::Error err = newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
+  if (base::Error err = newContract(moduleName, verbose, force).Create(key, entities)) return err;
+  if (base::Error err = newProxy(moduleName, verbose, force).Create(key, entities)) return err;
   if (base::Error err = newValidator(moduleName, verbose, force).Create(key, entities)) return err;
   if (base::Error err = newController(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
   return newRoute(moduleName, verbose, force).Create(key, entities);

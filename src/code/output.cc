@@ -11,13 +11,17 @@
 namespace code {
 
 base::Result<OutputFile> OutputFile::Create(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return base::Error(utils::PathErrorText("open", path, errno));
   return OutputFile(fd, path);
 }
 
 OutputFile::~OutputFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  // Empties a file nothing was written to; Write reports its own failures.
+  int cut = ::ftruncate(fd_, written_);
+  (void)cut;
+  ::close(fd_);
 }
 
 base::Error OutputFile::Write(std::string_view data) {
@@ -28,7 +32,9 @@ base::Error OutputFile::Write(std::string_view data) {
       return base::Error(utils::PathErrorText("write", path_, errno));
     }
     data.remove_prefix(static_cast<size_t>(n));
+    written_ += n;
   }
+  if (::ftruncate(fd_, written_) != 0) return base::Error(utils::PathErrorText("truncate", path_, errno));
   return {};
 }
 

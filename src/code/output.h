@@ -1,6 +1,8 @@
 // Writing one generated file: create or truncate it, announce it, write it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,17 @@ namespace code {
 
 // An output file opened for reading and writing, created with mode 0666
 // (before the process's mask) or truncated; closed by the destructor.
+//
+// An existing file is overwritten in place and cut at the end of what was
+// written (after each Write, and at the latest when closed), rather than
+// truncated to nothing when opened: the result is the same, but freeing
+// and reallocating every block of a file rewritten with much the same text
+// costs some file systems milliseconds per file.
 class OutputFile {
  public:
   static base::Result<OutputFile> Create(const std::string& path);
-  OutputFile(OutputFile&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+  OutputFile(OutputFile&& other) noexcept
+      : fd_(other.fd_), written_(other.written_), path_(std::move(other.path_)) {
     other.fd_ = -1;
   }
   OutputFile& operator=(OutputFile&&) = delete;
@@ -26,6 +35,7 @@ class OutputFile {
  private:
   OutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   int fd_;
+  off_t written_ = 0;  // the file's length once cut
   std::string path_;
 };
 

@@ -1,0 +1,220 @@
+#include "code/repository_views.h"
+
+#include <set>
+
+#include "base/quote.h"
+#include "stub/relations.h"
+#include "stub/type_rules.h"
+#include "stub/where.h"
+#include "utils/names.h"
+
+namespace code {
+namespace {
+
+using model::Attribute;
+using model::AttributeCollection;
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool IsNow(std::string_view value) { return Lower(value) == "now"; }
+
+// Names a generated method body already uses, and Go's keywords: a
+// parameter or constant variable must not take one of them.
+std::set<std::string> ReservedNames(const RepositoryViews& v) {
+  std::set<std::string> names = {
+      // keywords
+      "break", "case", "chan", "const", "continue", "default", "defer", "else", "fallthrough", "for", "func", "go",
+      "goto", "if", "import", "interface", "map", "package", "range", "return", "select", "struct", "switch", "type",
+      "var",
+      // predeclared names the bodies call
+      "any", "append", "nil",
+      // packages the repository imports
+      "sql", "fmt", "reflect", "strings", "sync", "atomic", "config", "contract", "model", "utils", "web",
+      // the repository package's helpers
+      "query", "queryRow", "exec", "now",
+      // receiver and locals of the generated methods
+      "r", "sqlx", "args", "page", "pageSize", "offset", "rows", "row", "err", "result", "rowsAffected"};
+  names.insert(v.camel);
+  names.insert(v.pluralVariable);
+  return names;
+}
+
+// A copy of `a` whose camel form is a Go identifier not yet in `used`: the
+// attribute itself when its camel form is free, otherwise the attribute
+// name followed by the first number from 2 that makes it free.
+Attribute AsVariable(const Attribute& a, std::set<std::string>& used) {
+  Attribute copy = a;
+  for (int n = 2; used.count(copy.VariableName()) > 0; ++n) copy.AttributeName = a.AttributeName + std::to_string(n);
+  used.insert(copy.VariableName());
+  return copy;
+}
+
+// Reads the name, condition and ordering of one named line, and the columns
+// its items keyed `columnsKey` name (none without a key). With `reserved`,
+// the where attributes are method variables and get distinct names;
+// without, they are record fields and keep theirs.
+NamedOperation ReadNamed(const model::Tag& tag, const AttributeCollection& tableColumns,
+                         std::optional<std::string> columnsKey, const std::set<std::string>* reserved) {
+  NamedOperation op;
+  op.name = tag.Name();
+  if (columnsKey) op.columns = stub::TagFilter(tableColumns, tag, {*columnsKey});
+  op.where = stub::WhereSQL(tableColumns, tag);
+  op.orderBy = tag.Value("orderBy");
+  std::set<std::string> used;
+  if (reserved) used = *reserved;
+  for (const model::Value& entry : stub::WhereVals(tableColumns, tag)) {
+    std::optional<Attribute> a = tableColumns.Name(entry.Key);
+    if (!a) continue;
+    Attribute named = reserved ? AsVariable(*a, used) : *a;
+    op.whereAttributes.Add(named);
+    if (entry.Value == "?") {
+      op.parameters.Add(named);
+    } else {
+      op.constants.push_back(Constant{named, entry.Value});
+    }
+  }
+  return op;
+}
+
+bool IsTime(const Attribute& a) { return stub::BareType(a.AttributeType) == "time.Time"; }
+
+// Keys come from a uint64 counter: numbers convert from it, text takes its
+// decimal form; other types have no key to give.
+bool CanCountKeys(const Attribute& key) {
+  const std::string& type = key.AttributeType;
+  return (stub::IsNumericType(type) && type != "complex64" && type != "complex128") || type == "string";
+}
+
+// CreatedAt and UpdatedAt are stamped with now(), a *time.Time.
+base::Error CheckStamps(const model::Model& m) {
+  for (const Attribute& a : m.TableColumns()) {
+    if ((a.AttributeName == "CreatedAt" || a.AttributeName == "UpdatedAt") && !IsTime(a)) {
+      return base::Errorf("model {}: {} has type {}, but is stamped with the time: use *time.Time", m.ModelName,
+                          a.AttributeName, a.AttributeType);
+    }
+  }
+  return {};
+}
+
+base::Error CheckUpdate(const RepositoryViews& v, const NamedOperation& op) {
+  std::set<std::string> seen;
+  for (const Attribute& a : op.whereAttributes) {
+    if (!seen.insert(a.AttributeName).second) {
+      return base::Errorf("model {}: @Update {} compares {} more than once in its where expression", v.Model, op.name,
+                          a.AttributeName);
+    }
+  }
+  for (const Constant& c : op.constants) {
+    const bool now = IsNow(c.value);
+    if ((now && !IsTime(c.attribute)) || (!now && stub::IsPointerType(c.attribute.AttributeType))) {
+      return base::Errorf("model {}: @Update {} cannot store {} into {} of type {}", v.Model, op.name, c.value,
+                          c.attribute.AttributeName, c.attribute.AttributeType);
+    }
+  }
+  return {};
+}
+
+// The bulk link inserts a join row per key with a fixed value for every
+// column that does not refer to the two models; a plain time.Time has none
+// unless it is the creation time.
+base::Error CheckJoinValues(const RepositoryViews& v, const Link& l) {
+  if (base::Error err = CheckStamps(l.join)) return err;
+  for (const Attribute& c : l.join.CreateColumns()) {
+    const std::string ref = c.RefModelName();
+    if (ref == v.Model || ref == l.link.ModelName) continue;
+    if (c.AttributeType == "time.Time" && c.AttributeName != "CreatedAt") {
+      return base::Errorf("model {}: the link to {} cannot insert {}.{} of type time.Time; use *time.Time", v.Model,
+                          l.link.ModelName, l.join.ModelName, c.AttributeName);
+    }
+  }
+  if (l.join.NonKeys().Len() == 0) return {};
+  // The join record is read with the two key parameters standing for the
+  // join model's foreign keys, so those must be named after the keys.
+  std::set<std::string> params;
+  for (const Attribute& k : v.primaryKeys) params.insert(v.camel + k.AttributeName);
+  for (const Attribute& k : l.link.PrimaryKeys()) params.insert(utils::MakeCamel(l.link.ModelName) + k.AttributeName);
+  for (const Attribute& f : l.join.ForeignKeys()) {
+    if (params.count(f.VariableName()) == 0) {
+      return base::Errorf(
+          "model {}: the link to {} reads {} by its foreign keys, but {} is not named after a key of {} or {}", v.Model,
+          l.link.ModelName, l.join.ModelName, f.AttributeName, v.Model, l.link.ModelName);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string NowValue(const Attribute& attribute) { return attribute.AttributeType == "time.Time" ? "*now()" : "now()"; }
+
+std::string ConstantLiteral(const Attribute& attribute, const std::string& value, bool field) {
+  if (IsNow(value)) return field ? NowValue(attribute) : "now()";
+  if (stub::BareType(attribute.AttributeType) == "string") return base::Quote(value);
+  return value;
+}
+
+base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const LinkIndex& links) {
+  RepositoryViews v;
+  v.m = m;
+  v.Model = m.ModelName;
+  v.camel = utils::MakeCamel(m.ModelName);
+  v.plural = utils::MakePlural(m.ModelName);
+  v.pluralVariable = m.PluralVariable();
+  v.table = m.TableName();
+
+  v.tableColumns = m.TableColumns();
+  v.viewColumns = m.ViewColumns();
+  v.primaryKeys = m.PrimaryKeys();
+  v.generatedKeys = stub::Keys(m);
+  v.createColumns = m.CreateColumns();
+  v.updateColumns = m.UpdateColumns();
+  v.statusColumns = v.updateColumns.NameFilter({"Status", "UpdatedAt"});
+  v.autoIncrement = m.AutoIncrement();
+  for (const Attribute& a : v.tableColumns) {
+    if (a.AttributeName == "Status") {
+      v.status = a;
+      v.numericStatus = stub::IsNumericType(stub::BareType(a.AttributeType));
+      break;
+    }
+  }
+
+  for (const Attribute& k : v.generatedKeys) {
+    if (!CanCountKeys(k)) {
+      return base::Errorf(
+          "model {}: primary key {} of type {} is not auto-increment, and keys are generated only for integer, "
+          "float or string types",
+          v.Model, k.AttributeName, k.AttributeType);
+    }
+  }
+  if (base::Error err = CheckStamps(m)) return err;
+
+  const std::set<std::string> reserved = ReservedNames(v);
+  for (const model::Tag& tag : m.QueryFilter("name"))
+    v.queries.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
+  for (const model::Tag& tag : m.QueryRowFilter("name"))
+    v.queryRows.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
+  for (const model::Tag& tag : m.CreateFilter("name")) v.creates.push_back(ReadNamed(tag, v.tableColumns, "", nullptr));
+  for (const model::Tag& tag : m.UpdateFilter("name")) {
+    v.updates.push_back(ReadNamed(tag, v.tableColumns, "set", nullptr));
+    if (base::Error err = CheckUpdate(v, v.updates.back())) return err;
+  }
+  for (const model::Tag& tag : m.DeleteFilter("name")) {
+    v.deletes.push_back(ReadNamed(tag, v.tableColumns, std::nullopt, &reserved));
+    if (v.deletes.back().where.empty()) {
+      return base::Errorf("model {}: @Delete {} has no where expression", v.Model, v.deletes.back().name);
+    }
+  }
+
+  v.links = links.Served(m.ModelName);
+  for (const Link& l : v.links) {
+    if (base::Error err = CheckJoinValues(v, l)) return err;
+  }
+  return v;
+}
+
+}  // namespace code
