@@ -45,8 +45,10 @@ std::string keySuffix(const AttributeCollection& keys) {
   return out;
 }
 
-void importFramework(Emitter& e) {
-  e.Line(std::string("\t\"") + stub::frameworkModule + "/utils\"");
+// The framework's utils package serves only the key checks, so a model
+// without keys does not import it (the import would not compile).
+void importFramework(Emitter& e, bool withUtils = true) {
+  if (withUtils) e.Line(std::string("\t\"") + stub::frameworkModule + "/utils\"");
   e.Line(std::string("\t\"") + stub::frameworkModule + "/web\"");
 }
 
@@ -123,7 +125,7 @@ base::Error Controller::create(std::string_view key, const Model& m, const LinkI
       .Set("module", moduleName);
   modelPackage(e);
   e.End();
-  modelImport(e);
+  modelImport(e, m);
   e.End();
   modelVar(e);
   e.End();
@@ -154,13 +156,13 @@ base::Error Controller::create(std::string_view key, const Model& m, const LinkI
 
 void Controller::modelPackage(Emitter& e) const { e.Line("package controller"); }
 
-void Controller::modelImport(Emitter& e) const {
+void Controller::modelImport(Emitter& e, const Model& m) const {
   e.Line("import (");
   e.Para("\t\"sync\"");
   e.Line("\t\"$module$/model\"");
   e.Line("\t\"$module$/proxy\"");
   e.Line("\t\"$module$/validator\"");
-  importFramework(e);
+  importFramework(e, m.PrimaryKeys().Len() > 0);
   e.Line(")");
 }
 

@@ -25,7 +25,7 @@ class Controller : public Generator {
   base::Error userCreate(const model::ModelCollection& models, const LinkIndex& links) const;
 
   void modelPackage(Emitter& e) const;
-  void modelImport(Emitter& e) const;
+  void modelImport(Emitter& e, const model::Model& m) const;
   void modelVar(Emitter& e) const;
   void modelCreateController(Emitter& e) const;
   void modelStruct(Emitter& e) const;

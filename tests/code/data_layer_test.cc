@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "stub/copyright.h"
+#include "code/gostub.h"
 #include "support/project.h"
 
 namespace {
@@ -218,27 +219,15 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
 // without behaviour): the data layer with the handlers, checks and routes
 // that call it, with the model pool and without it.
 TEST(DataLayer, GeneratedBackEndCompiles) {
-  if (std::system("command -v go >/dev/null 2>&1") != 0) {
-    if (testing_support::HasEnv("FWK_TEST_REQUIRE_GO") || testing_support::HasEnv("FWK_TEST_REQUIRE_MYSQL")) {
-      FAIL() << "go is not installed";
-    }
-    GTEST_SKIP() << "go is not installed";
-  }
+  if (!code_test::HaveGo()) GTEST_SKIP() << "go is not installed";
   Project p;
-  const std::string stubs = kData + "gostub/project";
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(stubs)) {
-    if (!entry.is_regular_file()) continue;
-    std::string path = std::filesystem::relative(entry.path(), stubs).string();
-    if (path.ends_with("go.mod.txt")) path.resize(path.size() - 4);
-    p.Write(path, ReadFileOrDie(entry.path().string()));
-  }
+  code_test::WriteGoStubs(p);
   p.Write("model/shop.go", Data("model/shop.go"));
   p.Write("model/odd.go", Data("model/odd.go"));
+  // What those model files would hold besides the structs.
+  p.Write("model/shop_support.go", Data("model/shop_support.go"));
+  p.Write("model/odd_support.go", Data("model/odd_support.go"));
   testing_support::TempDir cache;
-  testing_support::ProcessOptions go;
-  go.dir = p.dir();
-  go.env = {"GOCACHE=" + cache / "build", "GOPATH=" + cache / "path", "GOPROXY=off", "GOFLAGS=-mod=mod",
-            "GOWORK=off"};
 
   ASSERT_EQ(p.Fwkgen({"config"}).err, "");
   for (const char* pool : {"", "-withoutPool"}) {
@@ -247,15 +236,7 @@ TEST(DataLayer, GeneratedBackEndCompiles) {
     if (*pool) args.push_back(pool);
     EXPECT_EQ(p.Fwkgen(args).err, "err: 'product.nope' not exists\n");
     EXPECT_EQ(p.Exists("model/model_pool.go"), !*pool);
-    // The handlers of Log, which has no primary key, check no key and so
-    // leave the utils import unused; that is the handler generator's case,
-    // not the data layer's, so the import goes when nothing uses it.
-    std::string handlers = p.Read("controller/log.go");
-    if (handlers.find("utils.") == std::string::npos) {
-      handlers = std::regex_replace(handlers, std::regex("\n\t\"github.com/fernwick/framework/utils\""), "");
-      p.Write("controller/log.go", handlers);
-    }
-    auto r = testing_support::RunProcess({"go", "build", "./..."}, go);
+    auto r = code_test::GoBuild(p, cache);
     EXPECT_EQ(r.status, 0) << r.err;
   }
 }
