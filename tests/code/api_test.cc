@@ -157,7 +157,8 @@ TEST(CodeApi, GeneratedPackagesCompile) {
           "replace github.com/fernwick/framework => ./fw\n");
   testing_support::ProcessOptions options;
   options.dir = p.dir();
-  options.env = {"GOPROXY=off", "GOFLAGS=-mod=mod", "GOWORK=off"};
+  testing_support::TempDir cache;
+  options.env = testing_support::GoEnv(cache);
   auto r = RunProcess({"go", "run", "./rights"}, options);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,

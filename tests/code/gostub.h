@@ -41,8 +41,7 @@ inline testing_support::ProcessResult GoBuild(const testing_support::Project& p,
                                              const testing_support::TempDir& cache) {
   testing_support::ProcessOptions go;
   go.dir = p.dir();
-  go.env = {"GOCACHE=" + cache / "build", "GOPATH=" + cache / "path", "GOPROXY=off", "GOFLAGS=-mod=mod",
-            "GOWORK=off"};
+  go.env = testing_support::GoEnv(cache);
   return testing_support::RunProcess({"go", "build", "./..."}, go);
 }
 

@@ -125,7 +125,8 @@ TEST(PoolCommand, CompilesWithItsModels) {
   ASSERT_EQ(p.Fwkgen({"code", "pool"}).err, "unknow type: *ast.ArrayType\n");
   testing_support::ProcessOptions options;
   options.dir = p.dir();
-  options.env = {"GOPROXY=off", "GOFLAGS=-mod=mod", "GOWORK=off"};
+  testing_support::TempDir cache;
+  options.env = testing_support::GoEnv(cache);
   auto r = testing_support::RunProcess({"go", "vet", "./model"}, options);
   EXPECT_EQ(r.status, 0) << r.err;
 }

@@ -48,6 +48,11 @@ std::string GofmtErrors(const std::string& dir) {
   return r.status == 0 ? r.err : r.err + "(gofmt exit " + std::to_string(r.status) + ")";
 }
 
+std::vector<std::string> GoEnv(const TempDir& cache) {
+  return {"GOCACHE=" + cache / "build", "GOPATH=" + cache / "path", "GOPROXY=off",
+          "GOFLAGS=-mod=mod", "GOWORK=off", "GOTOOLCHAIN=local"};
+}
+
 std::string WithoutFirstLine(const std::string& text) {
   size_t nl = text.find('\n');
   return nl == std::string::npos ? "" : text.substr(nl + 1);

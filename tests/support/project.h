@@ -37,6 +37,10 @@ class Project {
 // FWK_TEST_REQUIRE_MYSQL or FWK_TEST_REQUIRE_GO asks for the full suite.
 std::string GofmtErrors(const std::string& dir);
 
+// Environment for running the Go toolchain offline with its caches under
+// `cache` (CI machines may have no HOME, and never a module proxy).
+std::vector<std::string> GoEnv(const TempDir& cache);
+
 // The text without its first line (the header line that carries the year).
 std::string WithoutFirstLine(const std::string& text);
 

@@ -132,7 +132,15 @@ inline std::string Run(const std::string& command) {
 
 inline void RaiseFileLimit() {
   rlimit lim{};
-  if (::getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur < lim.rlim_max) {
+  if (::getrlimit(RLIMIT_NOFILE, &lim) != 0) return;
+  // Both ends of every connection live in this process. A privileged run
+  // may lift a low hard limit too; otherwise take what the hard limit allows.
+  const rlim_t wanted = 8192;
+  if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < wanted) {
+    rlimit raised{wanted, wanted};
+    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) return;
+  }
+  if (lim.rlim_cur < lim.rlim_max) {
     lim.rlim_cur = lim.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &lim);
   }
