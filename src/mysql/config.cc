@@ -38,60 +38,6 @@ base::Result<bool> readBool(std::string_view v) {
   return base::Errorf("invalid bool value: {}", v);
 }
 
-int unhex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-base::Result<std::string> unescape(std::string_view s, bool query) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '%') {
-      int h = i + 2 < s.size() ? unhex(s[i + 1]) : -1;
-      int l = i + 2 < s.size() ? unhex(s[i + 2]) : -1;
-      if (h < 0 || l < 0) return base::Errorf("invalid URL escape {}", base::Quote(s.substr(i, 3)));
-      out += static_cast<char>(h << 4 | l);
-      i += 2;
-    } else if (c == '+' && query) {
-      out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-bool unreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '_' || c == '.' || c == '~';
-}
-
-std::string escape(std::string_view s, bool query) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (char c : s) {
-    bool keep = unreserved(c);
-    if (!query && !keep) {
-      // A path segment keeps these sub-delimiters.
-      keep = c == '$' || c == '&' || c == '+' || c == ',' || c == ':' || c == '=' || c == '@';
-    }
-    if (keep) {
-      out += c;
-    } else if (query && c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += hex[static_cast<uint8_t>(c) >> 4];
-      out += hex[static_cast<uint8_t>(c) & 15];
-    }
-  }
-  return out;
-}
-
 // Go's net.SplitHostPort, reduced to the host.
 bool splitHostPort(std::string_view addr, std::string* host) {
   if (addr.empty()) return false;
@@ -457,10 +403,6 @@ std::string FormatDuration(Duration d) {
   return out;
 }
 
-base::Result<std::string> PathUnescape(std::string_view s) { return unescape(s, false); }
-base::Result<std::string> QueryUnescape(std::string_view s) { return unescape(s, true); }
-std::string PathEscape(std::string_view s) { return escape(s, false); }
-std::string QueryEscape(std::string_view s) { return escape(s, true); }
 
 // ---- registries
 

@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/result.h"
+#include "base/url_escape.h"
 #include "sqldb/context.h"
 #include "sqldb/value.h"
 
@@ -89,10 +90,10 @@ std::string ensureHavePort(std::string_view addr);
 base::Result<Duration> ParseDuration(std::string_view s);
 std::string FormatDuration(Duration d);
 // Percent-decoding and -encoding.
-base::Result<std::string> PathUnescape(std::string_view s);
-base::Result<std::string> QueryUnescape(std::string_view s);
-std::string PathEscape(std::string_view s);
-std::string QueryEscape(std::string_view s);
+using base::PathEscape;
+using base::PathUnescape;
+using base::QueryEscape;
+using base::QueryUnescape;
 
 // Collation name to ID; 0 when unknown.
 uint8_t CollationID(std::string_view name);

@@ -20,60 +20,6 @@ bool Values::Has(std::string_view key) const {
   return false;
 }
 
-namespace {
-
-int unhex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-base::Result<std::string> unescape(std::string_view s, bool query) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '%') {
-      int hi = i + 2 < s.size() ? unhex(s[i + 1]) : -1;
-      int lo = i + 2 < s.size() ? unhex(s[i + 2]) : -1;
-      if (i + 2 >= s.size() || hi < 0 || lo < 0) {
-        std::string_view bad = s.substr(i, 3);
-        return base::Errorf("invalid URL escape {}", base::Quote(bad));
-      }
-      out += static_cast<char>(hi << 4 | lo);
-      i += 2;
-    } else if (c == '+' && query) {
-      out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
-base::Result<std::string> PathUnescape(std::string_view s) { return unescape(s, false); }
-base::Result<std::string> QueryUnescape(std::string_view s) { return unescape(s, true); }
-
-std::string QueryEscape(std::string_view s) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else if (c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 base::Error ParseQuery(std::string_view query, Values& out) {
   base::Error first;
   while (!query.empty()) {

@@ -10,6 +10,8 @@
 
 #include "base/error.h"
 #include "base/result.h"
+#include "base/url_escape.h"
+#include "base/url_escape.h"
 
 namespace web {
 
@@ -22,10 +24,9 @@ class Values : public std::vector<std::pair<std::string, std::string>> {
 };
 
 // Decodes %XX escapes; in query components '+' also means a space.
-base::Result<std::string> PathUnescape(std::string_view s);
-base::Result<std::string> QueryUnescape(std::string_view s);
-// Escapes for a query component (space as '+').
-std::string QueryEscape(std::string_view s);
+using base::PathUnescape;
+using base::QueryEscape;
+using base::QueryUnescape;
 
 // Parses "a=1&b=2" into `out`, appending. Malformed pairs are skipped; the
 // first problem is returned.
