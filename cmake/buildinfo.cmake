@@ -32,4 +32,7 @@ if(GIT_FOUND)
     set(FWK_STUB_REVISION "${_stub}")
   endif()
 endif()
+# The domain config.json's defaults use when a project names none (the app
+# section's domain and the auth address formed from it).
+set(FWK_DEFAULT_DOMAIN "example.com" CACHE STRING "default domain of a project configuration")
 configure_file(${CMAKE_SOURCE_DIR}/cmake/buildinfo.h.in ${CMAKE_BINARY_DIR}/generated/buildinfo.h @ONLY)

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "model/annotation.h"
 #include "model/collection.h"
 
@@ -108,6 +109,10 @@ class Attribute {
   // "@DataType T", "@Column dataType_driver=T", "@Column dataType=T"), or
   // empty when none does; the default for the field type comes on top.
   std::string AnnotatedDataType(std::string_view driver) const;
+  // The column type for the configured database driver: the annotated one,
+  // else the default for the field type ("'T' not supported" when there is
+  // none, "driver 'D' not supported" for a driver other than mysql).
+  base::Result<std::string> DataType() const;
 
   // Tags with one annotation.
   TagCollection NameTags() const { return Tags.NameFilter({kName}); }

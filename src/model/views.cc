@@ -2,7 +2,10 @@
 // defaults that apply when no annotation says otherwise.
 #include <fmt/format.h>
 
+#include "config/config.h"
+#include "helper/data_type.h"
 #include "model/records.h"
+#include "model/table.h"
 #include "utils/names.h"
 
 namespace model {
@@ -22,12 +25,6 @@ bool IsTimestampName(std::string_view name) {
 }
 
 bool Omitted(const Attribute& a) { return a.Tags.Exists(kOmit); }
-
-// Keys longer than MySQL's 64-byte identifier limit are cut to 63 bytes.
-std::string LimitKeyName(std::string name) {
-  if (name.size() > 64) name.resize(63);
-  return name;
-}
 
 }  // namespace
 
@@ -87,6 +84,12 @@ std::string Attribute::AnnotatedDataType(std::string_view driver) const {
   TagCollection columns = ColumnTags();
   if (std::string v = columns.Value(fmt::format("dataType_{}", driver)); !v.empty()) return v;
   return columns.Value("dataType");
+}
+
+base::Result<std::string> Attribute::DataType() const {
+  const std::string& driver = config::Database().Driver;
+  if (std::string annotated = AnnotatedDataType(driver); !annotated.empty()) return annotated;
+  return helper::DataType(AttributeType, driver);
 }
 
 // ---- Model ----------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "model/order.h"
+
 namespace stub {
 namespace {
 
@@ -100,55 +102,16 @@ model::AttributeCollection AutoKeys(const model::Model& model) { return Keys(mod
 // appears exactly once; the order depends only on the input order.
 model::ModelCollection Sort(const model::ModelCollection& models) {
   const size_t n = models.size();
-  std::vector<std::set<std::string>> refs(n);
-  for (size_t i = 0; i < n; ++i)
-    for (const model::Attribute& a : models[i].Attributes) refs[i].insert(a.RefModelName());
-
-  // waits[i]: the models i refers to; waiting[i]: how many are unplaced.
-  std::vector<std::vector<size_t>> waits(n), released_by(n);
-  std::vector<size_t> waiting(n, 0);
+  std::vector<std::vector<size_t>> refers(n);
   for (size_t i = 0; i < n; ++i) {
-    for (size_t j = 0; j < n; ++j) {
-      const std::string& name = models[j].ModelName;
-      if (i == j || name.empty() || !refs[i].count(name)) continue;
-      waits[i].push_back(j);
-      released_by[j].push_back(i);
-      ++waiting[i];
-    }
+    std::set<std::string> names;
+    for (const model::Attribute& a : models[i].Attributes) names.insert(a.RefModelName());
+    for (size_t j = 0; j < n; ++j)
+      if (!models[j].ModelName.empty() && names.count(models[j].ModelName)) refers[i].push_back(j);
   }
-
-  std::vector<bool> placed(n, false);
   std::vector<model::Model> out;
   out.reserve(n);
-  auto place = [&](size_t j) {
-    placed[j] = true;
-    out.push_back(models[j]);
-    for (size_t i : released_by[j]) --waiting[i];
-  };
-  while (out.size() < n) {
-    bool progress = false;
-    for (size_t j = 0; j < n; ++j) {
-      if (!placed[j] && waiting[j] == 0) {
-        place(j);
-        progress = true;
-      }
-    }
-    if (progress) continue;
-    size_t start = 0;
-    while (placed[start]) ++start;
-    std::vector<bool> seen(n, false);
-    size_t at = start;
-    while (!seen[at]) {
-      seen[at] = true;
-      for (size_t j : waits[at]) {
-        if (!placed[j]) {
-          at = j;
-          break;
-        }
-      }
-    }
-    place(at);
-  }
+  for (size_t i : model::DependencyOrder(refers)) out.push_back(models[i]);
   return model::ModelCollection(std::move(out));
 }
 

@@ -44,7 +44,7 @@ model::AttributeCollection Keys(const model::Model& model);
 model::AttributeCollection AutoKeys(const model::Model& model);
 
 // The models in dependency order: each after the models it refers to, and
-// otherwise in input order. See relations.cc for references in a cycle.
+// otherwise in input order. See model/order.h for references in a cycle.
 model::ModelCollection Sort(const model::ModelCollection& models);
 
 }  // namespace stub

@@ -1,0 +1,191 @@
+#include "stub/ddl.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "utils/sql_text.h"
+
+namespace stub {
+namespace {
+
+using utils::SqlName;
+using utils::SqlString;
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+// Types whose columns are written NULL explicitly when nullable, and whose
+// defaults may carry a zero time of day.
+bool IsDateType(std::string_view dataType) {
+  const std::string t = Lower(dataType);
+  return t == "date" || t == "time" || t == "year" || t == "datetime" || t == "timestamp";
+}
+
+// "`a`, `b`"
+template <typename C>
+std::string NameList(const C& items) {
+  std::string out;
+  for (const auto& item : items) {
+    if (!out.empty()) out += ", ";
+    out += SqlName(item.ColumnName);
+  }
+  return out;
+}
+
+std::vector<std::string> ColumnNames(const model::ColumnCollection& columns) {
+  std::vector<std::string> names;
+  for (const model::Column& c : columns) names.push_back(c.ColumnName);
+  return names;
+}
+
+std::string IndexColumns(const model::Index& index) { return NameList(index.Columns); }
+
+std::string ForeignKeyText(const model::ForeignKey& f) {
+  return SqlName(f.ForeignKeyName) + " FOREIGN KEY (" + SqlName(f.ColumnName) + ") REFERENCES " +
+         SqlName(f.RefTableName) + " (" + SqlName(f.RefColumnName) + ")";
+}
+
+bool SameIndex(const model::Index& a, const model::Index& b) {
+  if (a.Unique != b.Unique || a.Columns.size() != b.Columns.size()) return false;
+  for (size_t i = 0; i < a.Columns.size(); ++i)
+    if (a.Columns[i].ColumnName != b.Columns[i].ColumnName) return false;
+  return true;
+}
+
+bool SameForeignKey(const model::ForeignKey& a, const model::ForeignKey& b) {
+  return a.ColumnName == b.ColumnName && a.RefTableName == b.RefTableName && a.RefColumnName == b.RefColumnName;
+}
+
+std::string WithoutZeroTime(const std::string& value) {
+  static constexpr std::string_view kZeroTime = " 00:00:00";
+  if (value.size() >= 9 && value.ends_with(kZeroTime)) return value.substr(0, value.size() - kZeroTime.size());
+  return value;
+}
+
+// The clauses of an ALTER TABLE, joined by ",\n".
+class Clauses {
+ public:
+  void Add(const std::string& clause) {
+    if (count_++ > 0) text_ += ",\n";
+    text_ += clause;
+  }
+  int count() const { return count_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  int count_ = 0;
+  std::string text_;
+};
+
+}  // namespace
+
+void createColumn(const model::Column& column, std::string& out) {
+  out += SqlName(column.ColumnName) + " " + column.DataType;
+  if (column.NotNull) {
+    out += " NOT NULL";
+  } else if (IsDateType(column.DataType)) {
+    out += " NULL";
+  }
+  if (column.AutoIncrement) out += " AUTO_INCREMENT";
+  if (!column.DefaultValue.empty()) out += " DEFAULT " + SqlString(column.DefaultValue);
+  if (!column.Comment.empty()) out += " COMMENT " + SqlString(column.Comment);
+}
+
+void createPrimaryKeys(const model::ColumnCollection& columns, std::string& out) {
+  if (columns.empty()) return;
+  out += ",\n  PRIMARY KEY (" + NameList(columns) + ")";
+}
+
+void createIndexes(const model::IndexCollection& indexes, std::string& out) {
+  for (const model::Index& index : indexes) {
+    out += index.Unique ? ",\n  UNIQUE KEY " : ",\n  KEY ";
+    out += SqlName(index.IndexName) + " (" + IndexColumns(index) + ")";
+  }
+}
+
+void createForeignKeys(const model::ForeignKeyCollection& foreignKeys, std::string& out) {
+  for (const model::ForeignKey& f : foreignKeys) out += ",\n  CONSTRAINT " + ForeignKeyText(f);
+}
+
+std::string CreateTable(const model::Table& table) {
+  std::string out = "CREATE TABLE " + SqlName(table.TableName) + " (\n";
+  bool first = true;
+  for (const model::Column& column : table.Columns) {
+    if (!first) out += ",\n";
+    first = false;
+    out += "  ";
+    createColumn(column, out);
+  }
+  createPrimaryKeys(table.PrimaryKeys(), out);
+  createIndexes(table.Indexes, out);
+  createForeignKeys(table.ForeignKeys, out);
+  out += "\n);\n";
+  return out;
+}
+
+std::string UpdateTable(const model::Table& target, const model::Table& current) {
+  Clauses clauses;
+
+  // Columns: added or changed in the target's order, each placed after its
+  // predecessor there; columns only the live table has stay.
+  for (size_t j = 0; j < target.Columns.size(); ++j) {
+    const model::Column& column = target.Columns[j];
+    std::optional<model::Column> live = current.Columns.Column(column.ColumnName);
+    if (live && compareColumn(&column, &*live)) continue;
+    std::string clause = live ? "  CHANGE COLUMN " + SqlName(live->ColumnName) + " " : "  ADD COLUMN ";
+    createColumn(column, clause);
+    clause += j == 0 ? " FIRST" : " AFTER " + SqlName(target.Columns[j - 1].ColumnName);
+    clauses.Add(clause);
+  }
+
+  // Primary key.
+  model::ColumnCollection targetKey = target.PrimaryKeys(), currentKey = current.PrimaryKeys();
+  if (ColumnNames(targetKey) != ColumnNames(currentKey)) {
+    if (!currentKey.empty()) clauses.Add("  DROP PRIMARY KEY");
+    if (!targetKey.empty()) clauses.Add("  ADD PRIMARY KEY (" + NameList(targetKey) + ")");
+  }
+
+  // Indexes: a changed one is dropped and added again; live-only ones stay.
+  for (const model::Index& index : target.Indexes) {
+    std::optional<model::Index> live = current.Indexes.Index(index.IndexName);
+    if (live && SameIndex(index, *live)) continue;
+    if (live) clauses.Add("  DROP INDEX " + SqlName(live->IndexName) + " ");
+    clauses.Add((index.Unique ? "  ADD UNIQUE INDEX " : "  ADD INDEX ") + SqlName(index.IndexName) + " (" +
+                IndexColumns(index) + ")");
+  }
+
+  // Foreign keys the target does not name are dropped (once per name: a key
+  // over two columns is two records)...
+  std::set<std::string> dropped;
+  for (const model::ForeignKey& f : current.ForeignKeys) {
+    if (target.ForeignKeys.Exists(f.ForeignKeyName) || !dropped.insert(f.ForeignKeyName).second) continue;
+    clauses.Add("  DROP FOREIGN KEY " + SqlName(f.ForeignKeyName) + " ");
+  }
+  // ...and the target's new or changed ones added.
+  for (const model::ForeignKey& f : target.ForeignKeys) {
+    std::optional<model::ForeignKey> live = current.ForeignKeys.ForeignKey(f.ForeignKeyName);
+    if (live && SameForeignKey(f, *live)) continue;
+    if (live) clauses.Add("  DROP FOREIGN KEY " + SqlName(live->ForeignKeyName) + " ");
+    clauses.Add("  ADD CONSTRAINT " + ForeignKeyText(f));
+  }
+
+  if (clauses.count() == 0) return {};
+  return "ALTER TABLE " + SqlName(current.TableName) + " \n" + clauses.text();
+}
+
+bool compareColumn(const model::Column* a, const model::Column* b) {
+  if (!a || !b) return !a && !b;
+  if (a->ColumnName != b->ColumnName || a->DataType != b->DataType || a->NotNull != b->NotNull ||
+      a->AutoIncrement != b->AutoIncrement || a->Comment != b->Comment)
+    return false;
+  if (a->DefaultValue == b->DefaultValue) return true;
+  if (!IsDateType(a->DataType)) return false;
+  return WithoutZeroTime(a->DefaultValue) == WithoutZeroTime(b->DefaultValue);
+}
+
+}  // namespace stub
