@@ -1,10 +1,17 @@
 #include "command/handlers.h"
 
+#include <unistd.h>
+
 #include "base/quote.h"
 #include "buildinfo.h"
 #include "command/command.h"
 #include "code/code.h"
 #include "command/flags.h"
+#include "command/prompt.h"
+#include "config/config.h"
+#include "repository/data_repository.h"
+#include "repository/database.h"
+#include "stub/project.h"
 #include "utils/validate.h"
 #include "validator/model_name.h"
 
@@ -62,7 +69,37 @@ base::Error runConfig(cmd::Command&, const Args&) { return Worker().CreateCfg();
 
 base::Error runCreate(cmd::Command&, const Args&) { return notBuilt("create"); }
 
-base::Error runDb(cmd::Command&, const Args&) { return notBuilt("db"); }
+base::Error runDb(cmd::Command&, const Args& args) {
+  if (base::Error err = config::Init()) return base::Errorf("config.Init({})", err);
+  // The handles are closed on every way out, a partly opened set included.
+  struct Closer {
+    ~Closer() { repository::Close(); }
+  } closer;
+  if (base::Error err = repository::Init(config::Database())) return base::Errorf("repository.Init({})", err);
+  const repository::DataRepository& db = repository::CreateDataRepository();
+  return stub::Go([&](const std::string&) -> base::Error {
+    if (args.empty()) return db.CreateJson();
+    if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate({})", err);
+    const std::string& action = args[0];
+    if (action == "sql") return db.CreateSql();
+    if (action == "json") return db.CreateJson();
+    if (action == "migrate") return db.Migrate();
+    if (action == "clean") return db.Clean();
+    if (action == "exec") return db.Exec(Rest(args));
+    if (action == "create") {
+      std::string username = Flags().username;
+      if (username.empty()) {
+        base::Result<std::string> typed = ReadUsername(STDIN_FILENO, STDOUT_FILENO);
+        if (!typed.ok()) return typed.error();
+        username = std::move(*typed);
+      }
+      base::Result<std::string> password = ReadPassword(STDIN_FILENO, STDOUT_FILENO);
+      if (!password.ok()) return password.error();
+      return db.CreateSchema(username, *password, Flags().addr);
+    }
+    return UnknownAction(action);
+  });
+}
 
 base::Error runDoc(cmd::Command&, const Args&) { return notBuilt("doc"); }
 

@@ -1,0 +1,53 @@
+// The database tool behind the `db` command: schema files from the models,
+// migration of the live schema to them, dropping every table, creating the
+// schema and its account, and running SQL files. Paths are relative to the
+// project directory; the configuration and the handles of database.h are
+// loaded before any operation runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "base/result.h"
+#include "model/table.h"
+
+namespace repository {
+
+class DataRepository {
+ public:
+  // Drops every live table, each before the tables it references.
+  base::Error Clean() const;
+  // Writes database/<driver>/create.json from the models.
+  base::Error CreateJson() const;
+  // Creates the schema and the application's account (allowed from `addr`)
+  // as the administrator `username`.
+  base::Error CreateSchema(const std::string& username, const std::string& password, const std::string& addr) const;
+  // Writes database/<driver>/create.sql from the models.
+  base::Error CreateSql() const;
+  // Runs the SQL files named by `keys` in one transaction.
+  base::Error Exec(const std::vector<std::string>& keys) const;
+  // Brings the live schema to the tables of create.json.
+  base::Error Migrate() const;
+
+  // The live schema, read from information_schema.
+  base::Result<model::TableCollection> getTables() const;
+  base::Result<model::ColumnCollection> getColumns(const std::string& table) const;
+  base::Result<model::ForeignKeyCollection> getForeignKeys(const std::string& table) const;
+  base::Result<model::IndexCollection> getIndexes(const std::string& table) const;
+  base::Result<model::KeyColumnCollection> getIndexColumns(const std::string& table, const std::string& index) const;
+
+  // The schema file create.json.
+  base::Error readSchema(model::TableCollection& tables) const;
+  base::Error writeSchema(const model::TableCollection& tables) const;
+
+ private:
+  // The entity models with a table name, in dependency order, as tables.
+  base::Result<model::TableCollection> targetTables() const;
+  base::Error execMigrate(const model::TableCollection& targets, const model::TableCollection& currents) const;
+};
+
+// The process's DataRepository, made on the first call.
+DataRepository& CreateDataRepository();
+
+}  // namespace repository
