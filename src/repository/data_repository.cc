@@ -129,13 +129,15 @@ base::Error DataRepository::execMigrate(const model::TableCollection& targets,
   for (const model::Table& target : targets) {
     auto current = std::find_if(currents.begin(), currents.end(),
                                 [&](const model::Table& t) { return t.TableName == target.TableName; });
-    std::string statement =
-        current != currents.end() ? stub::UpdateTable(target, *current) : stub::CreateTable(target);
-    if (statement.empty()) continue;
-    base::Result<sqldb::ExecResult> r = txExec(*tx, statement);
-    if (!r.ok()) {
-      tx->Rollback();
-      return Failed(r.error(), statement);
+    std::vector<std::string> statements = current != currents.end()
+                                              ? stub::UpdateTableStatements(target, *current)
+                                              : std::vector<std::string>{stub::CreateTable(target)};
+    for (const std::string& statement : statements) {
+      base::Result<sqldb::ExecResult> r = txExec(*tx, statement);
+      if (!r.ok()) {
+        tx->Rollback();
+        return Failed(r.error(), statement);
+      }
     }
   }
   return tx->Commit();

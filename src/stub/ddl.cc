@@ -128,8 +128,8 @@ std::string CreateTable(const model::Table& table) {
   return out;
 }
 
-std::string UpdateTable(const model::Table& target, const model::Table& current) {
-  Clauses clauses;
+std::vector<std::string> UpdateTableStatements(const model::Table& target, const model::Table& current) {
+  Clauses clauses, redefined;
 
   // Columns: added or changed in the target's order, each placed after its
   // predecessor there; columns only the live table has stay.
@@ -170,12 +170,24 @@ std::string UpdateTable(const model::Table& target, const model::Table& current)
   for (const model::ForeignKey& f : target.ForeignKeys) {
     std::optional<model::ForeignKey> live = current.ForeignKeys.ForeignKey(f.ForeignKeyName);
     if (live && SameForeignKey(f, *live)) continue;
-    if (live) clauses.Add("  DROP FOREIGN KEY " + SqlName(live->ForeignKeyName) + " ");
+    if (live) redefined.Add("  DROP FOREIGN KEY " + SqlName(live->ForeignKeyName) + " ");
     clauses.Add("  ADD CONSTRAINT " + ForeignKeyText(f));
   }
 
-  if (clauses.count() == 0) return {};
-  return "ALTER TABLE " + SqlName(current.TableName) + " \n" + clauses.text();
+  const std::string header = "ALTER TABLE " + SqlName(current.TableName) + " \n";
+  std::vector<std::string> statements;
+  if (redefined.count() > 0) statements.push_back(header + redefined.text());
+  if (clauses.count() > 0) statements.push_back(header + clauses.text());
+  return statements;
+}
+
+std::string UpdateTable(const model::Table& target, const model::Table& current) {
+  std::string text;
+  for (const std::string& statement : UpdateTableStatements(target, current)) {
+    if (!text.empty()) text += ";\n";
+    text += statement;
+  }
+  return text;
 }
 
 bool compareColumn(const model::Column* a, const model::Column* b) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/table.h"
 
@@ -13,8 +14,14 @@ namespace stub {
 // "CREATE TABLE `t` (\n  ...\n);\n".
 std::string CreateTable(const model::Table& table);
 
-// "ALTER TABLE `t` \n  clause,\n  clause" without a final ";", or empty when
-// `current` already has the shape of `target`.
+// The statements that bring `current` to the shape of `target`: none when
+// it has it already, else "ALTER TABLE `t` \n  clause,\n  clause" without a
+// final ";". A foreign key that keeps its name but changes is dropped by a
+// statement of its own first: the server cannot drop and add a constraint
+// of the same name in one statement.
+std::vector<std::string> UpdateTableStatements(const model::Table& target, const model::Table& current);
+
+// The same statements as one text, joined by ";\n" (empty when none).
 std::string UpdateTable(const model::Table& target, const model::Table& current);
 
 // Builder steps, each appending to `out`.

@@ -169,15 +169,17 @@ TEST(UpdateTable, ClausesBringTheLiveTableToTheTarget) {
        MakeTable("t", {id, a}, {}, {ForeignKey{"fk_old", "a", "u", "id"}}),
        "ALTER TABLE `t` \n  DROP FOREIGN KEY `fk_old` ,\n"
        "  ADD CONSTRAINT `fk_new` FOREIGN KEY (`a`) REFERENCES `u` (`id`)"},
-      {"foreign key retargeted", MakeTable("t", {id, a}, {}, {ForeignKey{"fk", "a", "v", "id"}}),
+      {"foreign key retargeted: dropped by a statement of its own", MakeTable("t", {id, a}, {}, {ForeignKey{"fk", "a", "v", "id"}}),
        MakeTable("t", {id, a}, {}, {ForeignKey{"fk", "a", "u", "id"}}),
-       "ALTER TABLE `t` \n  DROP FOREIGN KEY `fk` ,\n"
-       "  ADD CONSTRAINT `fk` FOREIGN KEY (`a`) REFERENCES `v` (`id`)"},
+       "ALTER TABLE `t` \n  DROP FOREIGN KEY `fk` ;\n"
+       "ALTER TABLE `t` \n  ADD CONSTRAINT `fk` FOREIGN KEY (`a`) REFERENCES `v` (`id`)"},
       {"a two-column live key is dropped once", MakeTable("t", {id, a}),
        MakeTable("t", {id, a}, {}, {ForeignKey{"fk2", "id", "u", "x"}, ForeignKey{"fk2", "a", "u", "y"}}),
        "ALTER TABLE `t` \n  DROP FOREIGN KEY `fk2` "},
   };
   for (const Case& c : cases) EXPECT_EQ(stub::UpdateTable(c.target, c.current), c.text) << c.name;
+  EXPECT_TRUE(stub::UpdateTableStatements(plain, plain).empty());
+  EXPECT_EQ(stub::UpdateTableStatements(cases[11].target, cases[11].current).size(), 2u);
 }
 
 TEST(UpdateTable, ClausesComeInTheirFixedOrder) {
