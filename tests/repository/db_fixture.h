@@ -28,7 +28,11 @@ inline std::vector<std::string> Rows(sqldb::DB& db, const std::string& query, co
     std::string line;
     for (const sqldb::Value& v : rows->Values()) {
       if (!line.empty()) line += "|";
-      line += std::holds_alternative<sqldb::Null>(v) ? "NULL" : sqldb::ToString(v);
+      std::string text = "NULL";
+      if (!std::holds_alternative<sqldb::Null>(v)) {
+        EXPECT_FALSE(sqldb::ConvertAssign(&text, v));
+      }
+      line += text;
     }
     out.push_back(line);
   }
@@ -84,24 +88,33 @@ class DbTest : public ::testing::Test {
     database_ = UniqueName("fwk_db_");
     admin_ = Connect(*server_, server_->user, server_->password);
     ASSERT_TRUE(admin_);
-    Admin("CREATE DATABASE `" + database_ + "`");
+    auto created = admin_->Exec("CREATE DATABASE `" + database_ + "`");
+    ASSERT_TRUE(created.ok()) << created.error().message();
+    db_ = Connect(*server_, server_->user, server_->password, database_);
+    ASSERT_TRUE(db_);
     project_.Write("config.json", ConfigJson(*server_, database_, server_->user, server_->password));
   }
   void TearDown() override {
+    if (db_) db_->Close();
     if (admin_) {
       admin_->Exec("DROP DATABASE IF EXISTS `" + database_ + "`");
       admin_->Close();
     }
   }
 
+  // A statement in the test's database.
   void Admin(const std::string& statement) {
-    auto r = admin_->Exec(statement);
+    auto r = db_->Exec(statement);
     ASSERT_TRUE(r.ok()) << statement << ": " << r.error().message();
   }
-  std::vector<std::string> Query(const std::string& query) { return Rows(*admin_, query, {database_}); }
+  // A query in the test's database.
+  std::vector<std::string> Query(const std::string& query, const sqldb::Args& args = {}) {
+    return Rows(*db_, query, args);
+  }
   // The table names of the test's database, in name order.
   std::vector<std::string> Tables() {
-    return Query("SELECT TABLE_NAME FROM information_schema.tables WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME");
+    return Query("SELECT TABLE_NAME FROM information_schema.tables WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME",
+                 {database_});
   }
   // Runs `fwkgen db ARGS...` in the project and expects it to be silent.
   void Db(const std::vector<std::string>& args) {
@@ -111,18 +124,20 @@ class DbTest : public ::testing::Test {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "") << "db " << (args.empty() ? "" : args[0]);
   }
-  // Runs `fwkgen db ARGS...` and returns what it reported.
+  // Runs `fwkgen db ARGS...` and returns what it reported (a failure ends
+  // the process with status 1).
   std::string DbError(const std::vector<std::string>& args) {
     std::vector<std::string> all = {"db"};
     all.insert(all.end(), args.begin(), args.end());
     testing_support::ProcessResult r = project_.Fwkgen(all);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, r.err.empty() ? 0 : 1);
     return r.err;
   }
 
   std::optional<testing_support::MysqlServer> server_;
   std::string database_;
-  std::shared_ptr<sqldb::DB> admin_;
+  std::shared_ptr<sqldb::DB> admin_;  // no database selected
+  std::shared_ptr<sqldb::DB> db_;     // in the test's database
   testing_support::Project project_;
 };
 

@@ -1,0 +1,252 @@
+// `fwkgen db` against the throwaway server: schema files, migrate, clean and
+// exec, each test in a database of its own.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "db_fixture.h"
+
+namespace {
+
+using V = std::vector<std::string>;
+using db_test::DbTest;
+
+// Post refers to User but comes first: every table must follow the tables
+// it references.
+const char kModelsV1[] = R"go(package model
+
+// @Entity tableName="post"
+// @Index name=Lookup Title
+type Post struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64
+	// @Ref User.ID
+	UserID uint64
+	Title string
+	// @Comment "it's shown"
+	Body *string
+}
+
+// @Entity tableName="user"
+type User struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64
+	Name string
+}
+
+// @Entity tableName="tag"
+type Tag struct {
+	// @PrimaryKey
+	ID uint64
+	Label string
+}
+)go";
+
+// Post: Title changes type, Lang is added, Body is dropped (the column
+// stays), the index gains a column and the user reference is renamed.
+// Tag: the primary key widens. Comment is new and refers to Post.
+const char kModelsV2[] = R"go(package model
+
+// @Entity tableName="comment"
+type Comment struct {
+	// @PrimaryKey
+	ID uint64
+	// @Ref Post.ID
+	PostID uint64
+}
+
+// @Entity tableName="post"
+// @Index name=Lookup UserID Title
+type Post struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64
+	// @Ref User.ID name=author
+	UserID uint64
+	// @DataType varchar(127)
+	Title string
+	// @DefautValue "en"
+	Lang string
+}
+
+// @Entity tableName="user"
+type User struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64
+	Name string
+}
+
+// @Entity tableName="tag"
+type Tag struct {
+	// @PrimaryKey
+	ID uint64
+	// @PrimaryKey
+	Label string
+}
+)go";
+
+class DbCommand : public DbTest {
+ protected:
+  V Columns(const std::string& table) {
+    return db_test::Rows(*admin_,
+                         "SELECT COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_KEY FROM information_schema.columns "
+                         "WHERE table_schema = ? AND table_name = ? ORDER BY ordinal_position",
+                         {database_, table});
+  }
+  V Indexes(const std::string& table) {
+    return db_test::Rows(*admin_,
+                         "SELECT index_name, non_unique, GROUP_CONCAT(column_name ORDER BY seq_in_index) FROM "
+                         "information_schema.statistics WHERE index_schema = ? AND table_name = ? GROUP BY "
+                         "index_name, non_unique ORDER BY index_name",
+                         {database_, table});
+  }
+  V ForeignKeys(const std::string& table) {
+    return db_test::Rows(*admin_,
+                         "SELECT constraint_name, column_name, referenced_table_name FROM "
+                         "information_schema.key_column_usage WHERE referenced_table_name IS NOT NULL AND "
+                         "table_schema = ? AND table_name = ? ORDER BY constraint_name",
+                         {database_, table});
+  }
+};
+
+TEST_F(DbCommand, MigrateCreatesTablesThenBringsThemToChangedModels) {
+  project_.Write("model/models.go", kModelsV1);
+  Db({"json"});
+  Db({"migrate"});
+  EXPECT_EQ(Tables(), (V{"post", "tag", "user"}));
+  EXPECT_EQ(ForeignKeys("post"), (V{"fk_post_user_id|user_id|user"}));
+  EXPECT_EQ(Indexes("post"), (V{"fk_post_user_id|1|user_id", "idx_post_lookup|1|title", "PRIMARY|0|id"}));
+
+  project_.Write("model/models.go", kModelsV2);
+  Db({"json"});
+  Db({"migrate"});
+  EXPECT_EQ(Tables(), (V{"comment", "post", "tag", "user"}));
+  EXPECT_EQ(Columns("post"), (V{"id|bigint(20) unsigned|NO|PRI", "user_id|bigint(20) unsigned|NO|MUL",
+                                "title|varchar(127)|NO|", "lang|varchar(255)|NO|", "body|varchar(255)|YES|"}));
+  EXPECT_EQ(db_test::Rows(*admin_,
+                          "SELECT COLUMN_COMMENT FROM information_schema.columns WHERE table_schema = ? AND "
+                          "table_name = 'post' AND column_name = 'body'",
+                          {database_}),
+            V{"it's shown"});
+  EXPECT_EQ(Indexes("post"), (V{"idx_post_lookup|1|user_id,title", "PRIMARY|0|id"}));
+  EXPECT_EQ(ForeignKeys("post"), (V{"fk_post_author|user_id|user"}));
+  EXPECT_EQ(Indexes("tag"), (V{"PRIMARY|0|id,label"}));
+  EXPECT_EQ(ForeignKeys("comment"), (V{"fk_comment_post_id|post_id|post"}));
+
+  // A second run finds nothing that breaks.
+  Db({"migrate"});
+  EXPECT_EQ(ForeignKeys("post"), (V{"fk_post_author|user_id|user"}));
+}
+
+TEST_F(DbCommand, MigrateRecreatesAForeignKeyThatKeepsItsName) {
+  project_.Write("model/models.go", R"go(package model
+// @Entity tableName="a"
+type A struct {
+	// @PrimaryKey
+	ID uint64
+}
+// @Entity tableName="b"
+type B struct {
+	// @PrimaryKey
+	ID uint64
+}
+// @Entity tableName="c"
+type C struct {
+	// @PrimaryKey
+	ID uint64
+	// @Ref A.ID name=owner
+	OwnerID uint64
+}
+)go");
+  Db({"json"});
+  Db({"migrate"});
+  EXPECT_EQ(ForeignKeys("c"), (V{"fk_c_owner|owner_id|a"}));
+
+  std::string text = project_.Read("model/models.go");
+  text.replace(text.find("@Ref A.ID"), 9, "@Ref B.ID");
+  project_.Write("model/models.go", text);
+  Db({"json"});
+  Db({"migrate"});
+  EXPECT_EQ(ForeignKeys("c"), (V{"fk_c_owner|owner_id|b"}));
+}
+
+TEST_F(DbCommand, MigrateReportsTheFailingStatementAndNeedsTheSchemaFile) {
+  EXPECT_EQ(DbError({"migrate"}), "cmd(db): open database/mysql/create.json: no such file or directory\n");
+
+  project_.Write("model/models.go", R"go(package model
+// @Entity tableName="bad"
+type Bad struct {
+	// @DataType nonsense(1)
+	Name string
+}
+)go");
+  Db({"json"});
+  std::string err = DbError({"migrate"});
+  EXPECT_TRUE(err.starts_with("cmd(db): err(Error ")) << err;
+  EXPECT_NE(err.find(") sqlx(CREATE TABLE `bad` (\n  `name` nonsense(1) NOT NULL\n);\n)"), std::string::npos) << err;
+  EXPECT_TRUE(Tables().empty());
+}
+
+TEST_F(DbCommand, CleanDropsEveryTableBeforeTheTablesItReferences) {
+  // Created in an order that a plain listing would drop wrongly.
+  Admin("CREATE TABLE z_parent (id INT PRIMARY KEY) ENGINE=InnoDB");
+  Admin("CREATE TABLE a_child (id INT PRIMARY KEY, p INT, FOREIGN KEY (p) REFERENCES z_parent (id)) ENGINE=InnoDB");
+  Admin("CREATE TABLE m_grandchild (id INT PRIMARY KEY, c INT, FOREIGN KEY (c) REFERENCES a_child (id)) ENGINE=InnoDB");
+  Admin("CREATE TABLE `odd``name` (id INT)");
+  Admin("CREATE VIEW v AS SELECT id FROM z_parent");
+
+  Db({"clean"});
+  EXPECT_EQ(Tables(), V{"v"});  // views are not tables
+  Db({"clean"});                // nothing left to drop
+}
+
+TEST_F(DbCommand, ExecRunsSqlFilesInOneTransaction) {
+  Admin("CREATE TABLE note (id INT PRIMARY KEY, text VARCHAR(64)) ENGINE=InnoDB");
+  project_.Write("database/mysql/user_seed.sql", "INSERT INTO note VALUES (9, 'from database/mysql');");
+  project_.Write("database/mysql/more.sql",
+                 "INSERT INTO note VALUES (1, 'a;b');\n\n  ;\nINSERT INTO note VALUES (2, 'it''s \"x;y\"')\n");
+  Db({"exec", "UserSeed", "more"});
+  EXPECT_EQ(Query("SELECT id, text FROM note ORDER BY id"),
+            (V{"1|a;b", "2|it's \"x;y\"", "9|from database/mysql"}));
+
+  // A file in the project directory comes before the schema directory's.
+  Admin("DELETE FROM note");
+  project_.Write("user_seed.sql", "INSERT INTO note VALUES (7, 'from the project');");
+  Db({"exec", "UserSeed"});
+  EXPECT_EQ(Query("SELECT id FROM note"), V{"7"});
+
+  // A failing statement of the second file rolls back the first one's rows.
+  Admin("DELETE FROM note");
+  project_.Write("database/mysql/broken.sql", "INSERT INTO note VALUES (3, 'ok');\nINSERT INTO nowhere VALUES (1)");
+  std::string err = DbError({"exec", "more", "broken"});
+  EXPECT_TRUE(err.starts_with("cmd(db): err(Error 1146")) << err;
+  EXPECT_TRUE(err.ends_with("sqlx(INSERT INTO nowhere VALUES (1))\n")) << err;
+  EXPECT_TRUE(Query("SELECT id FROM note").empty());
+
+  EXPECT_EQ(DbError({"exec", "gone"}), "cmd(db): file 'database/mysql/gone.sql' not exists\n");
+  EXPECT_EQ(DbError({"exec"}), "cmd(db): keys required\n");
+  EXPECT_EQ(DbError({"exec", "a.b"}).substr(0, 18), "cmd(db): validate(");
+
+  // A statement beyond the splitter's limit is reported, and nothing of the
+  // file runs.
+  project_.Write("database/mysql/huge.sql", "INSERT INTO note VALUES (4, 'x');\nSELECT '" + std::string(70000, 'x') + "';");
+  EXPECT_EQ(DbError({"exec", "huge"}), "cmd(db): database/mysql/huge.sql: statement longer than 65536 bytes\n");
+  EXPECT_TRUE(Query("SELECT id FROM note").empty());
+}
+
+TEST_F(DbCommand, ActionsAreCheckedAfterTheConnectionsOpen) {
+  EXPECT_EQ(DbError({"foo"}), "cmd(db): unknown action \"foo\"\n");
+  EXPECT_EQ(DbError({"migrate", "x1"}).substr(0, 18), "cmd(db): validate(");
+
+  // A server that cannot be reached fails the first action that needs it.
+  project_.Write("config.json", db_test::ConfigJson(*server_, database_, "nobody", "wrong"));
+  std::string err = DbError({"clean"});
+  EXPECT_TRUE(err.starts_with("cmd(db): Error 1045")) << err;
+  EXPECT_EQ(err.find("wrong"), std::string::npos);  // the password is not shown
+}
+
+}  // namespace
