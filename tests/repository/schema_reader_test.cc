@@ -1,0 +1,73 @@
+// The schema reader in this process: the configuration and the handles are
+// process-wide, so one test reads one fresh database.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "config/config.h"
+#include "db_fixture.h"
+#include "repository/data_repository.h"
+#include "repository/database.h"
+
+namespace {
+
+class SchemaReader : public db_test::DbTest {};
+
+TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
+  Admin("CREATE TABLE parent (a INT, b INT, PRIMARY KEY (a, b)) COMMENT 'the parent'");
+  Admin("CREATE TABLE child (id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'key', pa INT NOT NULL, "
+        "pb INT NOT NULL, note VARCHAR(20) NULL, kind ENUM('x', 'y') NOT NULL, PRIMARY KEY (id), "
+        "KEY idx_pair (pb, pa), UNIQUE KEY udx_note (note), "
+        "CONSTRAINT fk_parent FOREIGN KEY (pa, pb) REFERENCES parent (a, b))");
+  Admin("CREATE VIEW child_view AS SELECT id FROM child");
+
+  char start[4096];
+  ASSERT_NE(::getcwd(start, sizeof start), nullptr);
+  ASSERT_EQ(::chdir(project_.dir().c_str()), 0);
+  base::Error err = config::Init();
+  ASSERT_EQ(::chdir(start), 0);
+  ASSERT_FALSE(err) << err.message();
+  ASSERT_FALSE(repository::Init(config::Database()));
+
+  base::Result<model::TableCollection> tables = repository::CreateDataRepository().getTables();
+  ASSERT_TRUE(tables.ok()) << tables.error().message();
+  ASSERT_EQ(tables->size(), 2u);  // the view is no table
+  model::TableCollection sorted = tables->Sort();
+  const model::Table& parent = sorted[0];
+  const model::Table& child = sorted[1];
+  ASSERT_EQ(parent.TableName, "parent");
+  EXPECT_EQ(parent.TableType, "BASE TABLE");
+  EXPECT_EQ(parent.Comment, "the parent");
+  EXPECT_EQ(parent.PrimaryKeys().size(), 2u);
+  EXPECT_TRUE(parent.Indexes.empty());  // never the primary key
+
+  ASSERT_EQ(child.Columns.size(), 5u);
+  const model::Column& id = child.Columns[0];
+  EXPECT_EQ(id.ColumnName, "id");
+  EXPECT_EQ(id.DataType, "bigint(20) unsigned");
+  EXPECT_TRUE(id.PrimaryKey && id.AutoIncrement && id.NotNull);
+  EXPECT_EQ(id.Comment, "key");
+  EXPECT_EQ(id.DefaultValue, "");
+  EXPECT_FALSE(child.Columns[3].NotNull);
+  EXPECT_EQ(child.Columns[4].DataType, "kind");  // an enum column reads as its name
+
+  // A key over two columns is two records of one name.
+  ASSERT_EQ(child.ForeignKeys.size(), 2u);
+  for (const model::ForeignKey& f : child.ForeignKeys) {
+    EXPECT_EQ(f.ForeignKeyName, "fk_parent");
+    EXPECT_EQ(f.RefTableName, "parent");
+  }
+
+  ASSERT_TRUE(child.Indexes.Index("idx_pair"));
+  model::Index pair = *child.Indexes.Index("idx_pair");
+  EXPECT_FALSE(pair.Unique);
+  ASSERT_EQ(pair.Columns.size(), 2u);
+  EXPECT_EQ(pair.Columns[0].ColumnName, "pb");  // key order, not column order
+  EXPECT_EQ(pair.Columns[1].ColumnName, "pa");
+  ASSERT_TRUE(child.Indexes.Index("udx_note"));
+  EXPECT_TRUE(child.Indexes.Index("udx_note")->Unique);
+
+  EXPECT_FALSE(repository::Close());
+}
+
+}  // namespace
