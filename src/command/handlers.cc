@@ -5,6 +5,7 @@
 #include "command/command.h"
 #include "code/code.h"
 #include "command/flags.h"
+#include "next/next.h"
 #include "utils/validate.h"
 #include "validator/model_name.h"
 
@@ -80,10 +81,12 @@ base::Error runModel(cmd::Command&, const Args& args) {
 }
 
 base::Error runNext(cmd::Command&, const Args& args) {
-  if (args.empty()) return notBuilt("next");
+  next::Next& front = next::CreateNext(Flags().verbose, Flags().force);
+  if (args.empty()) return front.CreateApi();
   if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
   const std::string& action = args[0];
-  if (action == "api" || action == "view") return notBuilt("next " + action);
+  if (action == "api") return front.CreateApi();
+  if (action == "view") return front.CreateView();
   return UnknownAction(action);
 }
 
