@@ -52,7 +52,7 @@ base::Error Exec(std::string& out, std::string_view name, const tmpl::Value& dat
 
 base::Error ExecSection(std::string& out, std::string_view name, const tmpl::Value& data) {
   RegisterTemplateTypes();
-  return stub::ExecFiles(out, {"next/common.tmpl", name}, data);
+  return stub::ExecFiles(out, {"next/type/defines.tmpl", "next/common.tmpl", name}, data);
 }
 
 model::ModelCollection DefinitionModels(const model::ModelCollection& models) {
