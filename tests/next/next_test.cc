@@ -96,6 +96,25 @@ TEST(NextApi, WritesTheLibraryOfTheFixture) {
   EXPECT_EQ(Snapshot(p.path(".config")), first);
 }
 
+TEST(NextApi, WithoutTableModelsImportsNoTypes) {
+  Project p;
+  p.Write("model/models.go",
+          "package model\n\n// User of the application\n// @Entity\ntype User struct {\n\tID uint64\n}\n");
+  ASSERT_EQ(p.Fwkgen({"next"}).err, "");
+  EXPECT_EQ(Body(p.Read(std::string(kLib) + "api.ts")),
+            "\"use client\"\n"
+            "import { chainDelete, chainFetch, chainPatch, chainPost, chainPut } from \"@/app/utils/http\"\n"
+            "import { shopUrl } from \"@/app/lib/shop\"\n");
+  EXPECT_EQ(Body(p.Read(std::string(kLib) + "hook.ts")),
+            "\"use client\"\n"
+            "import useSWR from \"swr\"\n"
+            "import { shopUrl } from \"@/app/lib/shop\"\n"
+            "import { chainFetch } from \"@/app/utils/http\"\n"
+            "import { FetchError } from \"@/app/utils/error\"\n");
+  EXPECT_EQ(Body(p.Read(std::string(kLib) + "type.ts")),
+            "\n\nexport interface IStatus {\n    name: string;\n    value: number;\n}");
+}
+
 TEST(NextApi, OutsideAnyProjectWritesNothing) {
   testing_support::TempDir empty;
   for (const char* action : {"api", "view"}) {
