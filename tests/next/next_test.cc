@@ -197,7 +197,8 @@ TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
   WriteNextApp(root.path(), "web");
   WriteGoProject(root.path(), "shop", "models.go.txt");
   // A key that is no identifier, a text Status, nullable and time columns,
-  // a join without columns and one with a status of its own.
+  // types TypeScript lacks, joins without columns and one with a status of
+  // its own, a model without columns.
   WriteGoProject(root.path(), "my-shop", "shapes.go.txt");
 
   testing_support::ProcessOptions in_web;
@@ -217,7 +218,15 @@ TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
             "export const my_shopUrl = process.env.NEXT_PUBLIC_MY_SHOP_URL ?? `https://my-shop.${baseUrl}`\n");
   r = testing_support::RunFwkgen({"next", "view"}, in_web);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(fs::exists(root / "web/app/(root)/my-shop/note/label/page.tsx"));  // with unlink actions
+  // Label is linked through a join without columns: a list with unlink
+  // actions and a linking page, no join pages. Star has nothing but its key
+  // to show: no pages link it to a note.
+  const std::string pages = root / "web/app/(root)/my-shop/";
+  EXPECT_TRUE(fs::exists(pages + "note/label/page.tsx"));
+  EXPECT_TRUE(fs::exists(pages + "note/label/new/page.tsx"));
+  EXPECT_FALSE(fs::exists(pages + "note/label/detail"));
+  EXPECT_FALSE(fs::exists(pages + "note/star"));
+  EXPECT_TRUE(fs::exists(pages + "star/note/page.tsx"));
 
   for (const auto& entry : fs::recursive_directory_iterator(kTestdata + "frontend")) {
     const std::string to = root / ("web/" + fs::relative(entry.path(), kTestdata + "frontend").string());
