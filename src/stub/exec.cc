@@ -155,4 +155,14 @@ base::Error ExecFile(std::string& out, std::string_view path, const tmpl::Value&
   return Exec(out, *text, data);
 }
 
+base::Error ExecFiles(std::string& out, std::initializer_list<std::string_view> paths, const tmpl::Value& data) {
+  std::string source;
+  for (std::string_view path : paths) {
+    std::optional<std::string_view> text = embed::Find(path);
+    if (!text) return base::Errorf("template {} is not built in", path);
+    source.append(*text);
+  }
+  return Exec(out, source, data);
+}
+
 }  // namespace stub
