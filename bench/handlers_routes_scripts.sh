@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times the validator, controller and route generators (`fwkgen code api`),
+# Times the back-end generators (`fwkgen code api`),
 # the request scripts (`fwkgen code bash`) and the rights file (`fwkgen
 # config`) on a project of N entity models (default 500), against
 # `gofmt -l` reading the Go files they wrote.
@@ -12,10 +12,11 @@
 # is linked to every tenth model. The rights file holds at most 30 models,
 # so `config` runs on the first 30 only. Prints the best of `runs` runs.
 #
-# Measured on the shared two-core development machine (best of 5, busy):
-#   code api (1503 files, 3.8 MB)  0.15-0.20 s   gofmt -l on them  0.9-2.1 s
-#   code bash (500 scripts)        0.30-0.58 s
-#   config (30 models)             0.005-0.009 s gofmt -l config   0.009-0.019 s
+# Measured on the shared two-core development machine (best of 3, busy):
+#   code api (3003 files, 12.5 MB)  0.37 s      gofmt -l on them  3.9 s
+#   code bash (500 scripts)         0.11 s      (0.53 s before templates were
+#                                               parsed once per process)
+#   config (30 models)              0.018 s     gofmt -l config   0.008 s
 # Before the relations were indexed once per run, code api took 1.58 s
 # against 1.30 s for gofmt.
 set -euo pipefail
@@ -39,20 +40,20 @@ make_project() {
     for (i = 1; i <= count; i++) {
       m = sprintf("Item%04d", i)
       printf "// %s of the bench\n// @Entity tableName=\"item%04ds\"\n", m, i
-      printf "// @Query name=Latest orderBy=\"-CreatedAt\"\ntype %s struct {\n\t// @PrimaryKey\n", m
+      printf "// @Query name=Latest orderBy=\"CreatedAt desc\"\ntype %s struct {\n\t// @PrimaryKey\n", m
       if (i % 2) print "\t// @AutoIncrement"
       print "\tID uint64"
       if (i > 1) printf "\t// @Ref Item%04d.ID\n\tParentID uint64\n", i - 1
       print "\tTitle string\n\tNote *string\n\tStatus int\n\tCreatedAt *time.Time\n\tUpdatedAt *time.Time\n}\n"
       if (i % 5 == 0 && i < count) {
         printf "// %sLink joins two items\n// @Entity tableName=\"item%04d_links\"\n// @Ignore\n", m, i
-        printf "type %sLink struct {\n\t// @Ref %s.ID\n\tLeftID uint64\n", m, m
-        printf "\t// @Ref Item%04d.ID\n\tRightID uint64\n\tWeight int\n}\n\n", i + 1
+        printf "type %sLink struct {\n\t// @Ref %s.ID\n\t%sID uint64\n", m, m, m
+        printf "\t// @Ref Item%04d.ID\n\tItem%04dID uint64\n\tWeight int\n}\n\n", i + 1, i + 1
       }
       if (i % 10 == 0) {
         printf "// %sMember joins the user\n// @Entity tableName=\"item%04d_members\"\n// @Ignore\n", m, i
         printf "type %sMember struct {\n\t// @Ref User.ID\n\tUserID uint64\n", m
-        printf "\t// @Ref %s.ID\n\tItemID uint64\n\tRole string\n}\n\n", m
+        printf "\t// @Ref %s.ID\n\t%sID uint64\n\tRole string\n}\n\n", m, m
       }
     }
   }' > "$dir/model/models.go"
@@ -78,14 +79,15 @@ make_project "$WORK/cfg" 30
 api=$(best_of "$WORK/api" "$FWKGEN" code api)
 bash_scripts=$(best_of "$WORK/api" "$FWKGEN" code bash)
 cfg=$(best_of "$WORK/cfg" "$FWKGEN" config)
-files=$(cd "$WORK/api" && find validator controller route -name '*.go' | wc -l)
-bytes=$(cd "$WORK/api" && cat validator/*.go controller/*.go route/*.go | wc -c)
-gofmt_api=$(best_of "$WORK/api" gofmt -l validator controller route)
+DIRS="repository contract proxy validator controller route"
+files=$(cd "$WORK/api" && find $DIRS -name '*.go' | wc -l)
+bytes=$(cd "$WORK/api" && find $DIRS -name '*.go' -exec cat {} + | wc -c)
+gofmt_api=$(best_of "$WORK/api" gofmt -l $DIRS)
 gofmt_cfg=$(best_of "$WORK/cfg" gofmt -l config)
 scripts=$(cd "$WORK/api" && ls stub/bash/*.bash | wc -l)
 
 echo "models: $N entities (plus join models), best of $RUNS runs"
-echo "code api (validator, controller, route): ${api}s for $files files, $bytes bytes"
+echo "code api (all six generators):           ${api}s for $files files, $bytes bytes"
 echo "gofmt -l on that output:                 ${gofmt_api}s"
 echo "code bash:                               ${bash_scripts}s for $scripts scripts"
 echo "config (30 models):                      ${cfg}s; gofmt -l config: ${gofmt_cfg}s"

@@ -1,7 +1,6 @@
 #include "code/bash.h"
 
 #include "code/output.h"
-#include "embed/embed.h"
 #include "stub/exec.h"
 #include "stub/relations.h"
 #include "utils/files.h"
@@ -14,12 +13,7 @@ namespace {
 // definitions of code/bash/common.tmpl in front of it.
 base::Error section(std::string& out, std::string_view name, const tmpl::Value& data) {
   const std::string path = "code/bash/" + std::string(name) + ".tmpl";
-  std::optional<std::string_view> common = embed::Find("code/bash/common.tmpl");
-  std::optional<std::string_view> text = embed::Find(path);
-  if (!common || !text) return base::Errorf("template {} is not built in", path);
-  std::string source(*common);
-  source.append(*text);
-  return stub::Exec(out, source, data);
+  return stub::ExecFiles(out, {"code/bash/common.tmpl", path}, data);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "command/flags.h"
 #include "command/prompt.h"
 #include "config/config.h"
+#include "doc/doc.h"
+#include "doc/docusaurus.h"
+#include "next/next.h"
 #include "repository/data_repository.h"
 #include "repository/database.h"
 #include "stub/project.h"
@@ -101,7 +104,14 @@ base::Error runDb(cmd::Command&, const Args& args) {
   });
 }
 
-base::Error runDoc(cmd::Command&, const Args&) { return notBuilt("doc"); }
+base::Error runDoc(cmd::Command&, const Args&) {
+  const bool verbose = Flags().verbose, force = Flags().force;
+  // Every project's catalogue first, then every project's pages.
+  if (base::Error err = stub::Go([&](const std::string&) { return doc::CreateDoc(verbose, force).Create(); })) {
+    return err;
+  }
+  return stub::Go([&](const std::string&) { return doc::CreateDocusaurus(verbose, force).Create(); });
+}
 
 base::Error runFmt(cmd::Command&, const Args&) { return notBuilt("fmt"); }
 
@@ -117,10 +127,12 @@ base::Error runModel(cmd::Command&, const Args& args) {
 }
 
 base::Error runNext(cmd::Command&, const Args& args) {
-  if (args.empty()) return notBuilt("next");
+  next::Next& front = next::CreateNext(Flags().verbose, Flags().force);
+  if (args.empty()) return front.CreateApi();
   if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
   const std::string& action = args[0];
-  if (action == "api" || action == "view") return notBuilt("next " + action);
+  if (action == "api") return front.CreateApi();
+  if (action == "view") return front.CreateView();
   return UnknownAction(action);
 }
 

@@ -1,6 +1,8 @@
 #include "stub/exec.h"
 
 #include <cwctype>
+#include <mutex>
+#include <unordered_map>
 
 #include "base/quote.h"
 #include "embed/embed.h"
@@ -120,18 +122,47 @@ tmpl::FuncMap funcMap() {
   };
 }
 
-base::Error Exec(std::string& out, std::string_view text, const tmpl::Value& data) {
-  RegisterTemplateTypes();
+namespace {
+
+// Parsed templates by their text. The built-in templates are few and run
+// once per model, so each is parsed once per process; the functions are
+// pure, so a parsed template behaves exactly as a freshly parsed one.
+base::Result<tmpl::Template> Parsed(std::string_view text) {
+  static std::mutex mu;
+  static std::unordered_map<std::string, tmpl::Template> cache;
+  std::lock_guard<std::mutex> lock(mu);
+  auto it = cache.find(std::string(text));
+  if (it != cache.end()) return it->second;
   tmpl::Template t("data");
   t.Funcs(funcMap());
   if (base::Error err = t.Parse(text)) return err;
-  return t.Execute(out, data);
+  cache.emplace(std::string(text), t);
+  return t;
+}
+
+}  // namespace
+
+base::Error Exec(std::string& out, std::string_view text, const tmpl::Value& data) {
+  RegisterTemplateTypes();
+  base::Result<tmpl::Template> t = Parsed(text);
+  if (!t.ok()) return t.error();
+  return t->Execute(out, data);
 }
 
 base::Error ExecFile(std::string& out, std::string_view path, const tmpl::Value& data) {
   std::optional<std::string_view> text = embed::Find(path);
   if (!text) return base::Errorf("template {} is not built in", path);
   return Exec(out, *text, data);
+}
+
+base::Error ExecFiles(std::string& out, std::initializer_list<std::string_view> paths, const tmpl::Value& data) {
+  std::string source;
+  for (std::string_view path : paths) {
+    std::optional<std::string_view> text = embed::Find(path);
+    if (!text) return base::Errorf("template {} is not built in", path);
+    source.append(*text);
+  }
+  return Exec(out, source, data);
 }
 
 }  // namespace stub

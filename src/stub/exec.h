@@ -2,6 +2,7 @@
 // template functions every template may call.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,9 @@ base::Error Exec(std::string& out, std::string_view text, const tmpl::Value& dat
 
 // Exec of the embedded template file at `path` (e.g. "code/pool.tmpl").
 base::Error ExecFile(std::string& out, std::string_view path, const tmpl::Value& data);
+
+// Exec of the embedded template files at `paths` joined in order: shared
+// definitions in front of the template that uses them.
+base::Error ExecFiles(std::string& out, std::initializer_list<std::string_view> paths, const tmpl::Value& data);
 
 }  // namespace stub

@@ -1,0 +1,81 @@
+#include "next/next.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "next/api.h"
+#include "next/hook.h"
+#include "next/index.h"
+#include "next/type.h"
+#include "next/view/view.h"
+#include "stub/parse_models.h"
+#include "stub/project.h"
+#include "stub/relations.h"
+#include "utils/files.h"
+
+namespace next {
+
+namespace {
+
+base::Result<std::string> WorkingDir() {
+  char buf[PATH_MAX];
+  if (::getcwd(buf, sizeof buf) == nullptr) return base::Error(utils::PathErrorText("getwd", ".", errno));
+  return std::string(buf);
+}
+
+// The entity models of the current project.
+base::Result<model::ModelCollection> EntityModels() {
+  base::Result<model::ModelCollection> models = stub::ParseModels("model");
+  if (!models.ok()) return models.error();
+  return stub::EntityFilter(*models);
+}
+
+}  // namespace
+
+Next& CreateNext(bool verbose, bool force) {
+  static Next next(verbose, force);
+  return next;
+}
+
+base::Result<Location> Next::locate() const {
+  base::Result<std::string> cwd = WorkingDir();
+  if (!cwd.ok()) return cwd.error();
+  if (stub::IsNext(".")) {
+    const size_t slash = cwd->rfind('/');
+    Location at{cwd->substr(0, slash), cwd->substr(slash + 1)};
+    const std::string parent = at.base.empty() ? "/" : at.base;
+    if (::chdir(parent.c_str()) != 0) return base::Error(utils::PathErrorText("chdir", parent, errno));
+    return at;
+  }
+  if (stub::IsGo(".")) return Location{*cwd, ".config/fwk"};
+  return base::Error("not in next.js app root dir");
+}
+
+base::Error Next::CreateApi() const {
+  base::Result<Location> at = locate();
+  if (!at.ok()) return at.error();
+  return stub::Go([&](const std::string& key) -> base::Error {
+    base::Result<model::ModelCollection> models = EntityModels();
+    if (!models.ok()) return models.error();
+    const std::string libDir = at->base + "/" + at->root + "/app/lib/" + key;
+    if (base::Error err = utils::MkdirAll(libDir, 0755)) return err;
+    if (base::Error err = next::CreateIndex(verbose, force).Create(libDir, key, at->cut())) return err;
+    if (base::Error err = next::CreateHook(verbose, force).Create(libDir, key, *models, at->cut())) return err;
+    if (base::Error err = next::CreateApi(verbose, force).Create(libDir, key, *models, at->cut())) return err;
+    return next::CreateType(verbose, force).Create(libDir, key, *models, at->cut());
+  });
+}
+
+base::Error Next::CreateView() const {
+  base::Result<Location> at = locate();
+  if (!at.ok()) return at.error();
+  return stub::Go([&](const std::string& key) -> base::Error {
+    base::Result<model::ModelCollection> models = EntityModels();
+    if (!models.ok()) return models.error();
+    return view::CreateView(verbose, force).Create(at->base, at->root, key, *models);
+  });
+}
+
+}  // namespace next

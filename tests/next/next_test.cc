@@ -1,0 +1,242 @@
+// `fwkgen next` (the front-end library) and `fwkgen next view` (the pages)
+// on a fixture with the external User model, a many-to-many pair with an
+// extra join column, a sub-resource, a numeric Status and time columns. The
+// library files and the pages compared here were written by hand; every
+// generated file is type-checked with the TypeScript compiler.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "support/project.h"
+
+namespace {
+
+using testing_support::Project;
+using testing_support::ReadFileOrDie;
+using testing_support::RunProcess;
+using testing_support::WriteFileOrDie;
+
+namespace fs = std::filesystem;
+
+const std::string kTestdata = std::string(FWK_SOURCE_DIR) + "/tests/next/testdata/";
+
+std::string Golden(const std::string& name) { return ReadFileOrDie(kTestdata + name); }
+
+// The text after the five lines of the generated-file header.
+std::string Body(const std::string& text) {
+  size_t at = 0;
+  for (int i = 0; i < 5 && at != std::string::npos; ++i) {
+    EXPECT_EQ(text.compare(at, 2, "//"), 0) << text.substr(0, 400);
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  return at == std::string::npos ? "" : text.substr(at);
+}
+
+// Every file under `dir`, by relative path.
+std::map<std::string, std::string> Snapshot(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) {
+      files[fs::relative(entry.path(), dir).string()] = ReadFileOrDie(entry.path().string());
+    }
+  }
+  return files;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A Go project of the fixture `models` (a file under testdata) at
+// root/name with module example.com/name.
+void WriteGoProject(const std::string& root, const std::string& name, const std::string& models) {
+  fs::create_directories(root + "/" + name + "/model");
+  WriteFileOrDie(root + "/" + name + "/go.mod", "module example.com/" + name + "\n\ngo 1.19\n");
+  WriteFileOrDie(root + "/" + name + "/model/models.go", Golden(models));
+}
+
+// A Next.js application directory at root/name.
+void WriteNextApp(const std::string& root, const std::string& name) {
+  fs::create_directories(root + "/" + name);
+  WriteFileOrDie(root + "/" + name + "/package.json", "{}\n");
+  WriteFileOrDie(root + "/" + name + "/next.config.mjs", "export default {}\n");
+}
+
+const char kLib[] = ".config/fwk/app/lib/shop/";
+const char kPages[] = ".config/fwk/app/(root)/shop/";
+
+TEST(NextApi, WritesTheLibraryOfTheFixture) {
+  Project p;
+  p.Write("model/models.go", Golden("models.go.txt"));
+  auto r = p.Fwkgen({"next", "-v"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "create .config/fwk/app/lib/shop/index.ts\n"
+            "create .config/fwk/app/lib/shop/hook.ts\n"
+            "create .config/fwk/app/lib/shop/api.ts\n"
+            "create .config/fwk/app/lib/shop/type.ts\n");
+  for (const char* file : {"index.ts", "hook.ts", "api.ts", "type.ts"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(Body(p.Read(std::string(kLib) + file)), Golden(std::string("lib/") + file + ".golden"));
+  }
+
+  // The "api" action is the same; a second run gives the same files.
+  const auto first = Snapshot(p.path(".config"));
+  r = p.Fwkgen({"next", "api"});
+  ASSERT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Snapshot(p.path(".config")), first);
+}
+
+TEST(NextApi, WithoutTableModelsImportsNoTypes) {
+  Project p;
+  p.Write("model/models.go",
+          "package model\n\n// User of the application\n// @Entity\ntype User struct {\n\tID uint64\n}\n");
+  ASSERT_EQ(p.Fwkgen({"next"}).err, "");
+  EXPECT_EQ(Body(p.Read(std::string(kLib) + "api.ts")),
+            "\"use client\"\n"
+            "import { chainDelete, chainFetch, chainPatch, chainPost, chainPut } from \"@/app/utils/http\"\n"
+            "import { shopUrl } from \"@/app/lib/shop\"\n");
+  EXPECT_EQ(Body(p.Read(std::string(kLib) + "hook.ts")),
+            "\"use client\"\n"
+            "import useSWR from \"swr\"\n"
+            "import { shopUrl } from \"@/app/lib/shop\"\n"
+            "import { chainFetch } from \"@/app/utils/http\"\n"
+            "import { FetchError } from \"@/app/utils/error\"\n");
+  EXPECT_EQ(Body(p.Read(std::string(kLib) + "type.ts")),
+            "\n\nexport interface IStatus {\n    name: string;\n    value: number;\n}");
+}
+
+TEST(NextApi, OutsideAnyProjectWritesNothing) {
+  testing_support::TempDir empty;
+  for (const char* action : {"api", "view"}) {
+    testing_support::ProcessOptions options;
+    options.dir = empty.path();
+    auto r = testing_support::RunFwkgen({"next", action}, options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "cmd(next): not in next.js app root dir\n");
+  }
+  EXPECT_TRUE(fs::is_empty(empty.path()));
+}
+
+TEST(NextView, WritesThePagesOfTheFixture) {
+  Project p;
+  p.Write("model/models.go", Golden("models.go.txt"));
+  auto r = p.Fwkgen({"next", "-v", "view"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // Team: its pages, the page of its sub-resource Post, the link pages of
+  // Tag (the join TeamTag has a column of its own) and, as User has no
+  // table to list, only the page that links users.
+  std::vector<std::string> expected;
+  for (const char* page :
+       {"team/page.tsx", "team/collection.tsx", "team/detail.tsx", "team/new/page.tsx", "team/edit/page.tsx",
+        "team/status/page.tsx", "team/post/page.tsx", "team/user/new/page.tsx", "team/tag/page.tsx",
+        "team/tag/new/page.tsx", "team/tag/detail/page.tsx", "team/tag/edit/page.tsx", "tag/page.tsx",
+        "tag/collection.tsx", "tag/detail.tsx", "tag/new/page.tsx", "tag/edit/page.tsx", "tag/team/page.tsx",
+        "tag/team/new/page.tsx", "tag/team/detail/page.tsx", "tag/team/edit/page.tsx", "post/page.tsx",
+        "post/collection.tsx", "post/detail.tsx", "post/new/page.tsx", "post/edit/page.tsx"}) {
+    expected.push_back("create " + std::string(kPages) + page);
+  }
+  EXPECT_EQ(Lines(r.out), expected);
+
+  const std::pair<const char*, const char*> pages[] = {
+      {"team/page.tsx", "team_page"},         {"team/collection.tsx", "team_collection"},
+      {"team/detail.tsx", "team_detail"},     {"team/edit/page.tsx", "team_edit"},
+      {"team/status/page.tsx", "team_status"}, {"team/post/page.tsx", "team_post"},
+      {"team/tag/page.tsx", "team_tag"},       {"team/tag/detail/page.tsx", "team_tag_detail"},
+  };
+  for (const auto& [page, golden] : pages) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(Body(p.Read(std::string(kPages) + page)), "\n" + Golden(std::string("pages/") + golden + ".tsx.golden"));
+  }
+  // Models without Status have no status page and load no statuses.
+  EXPECT_FALSE(p.Exists(std::string(kPages) + "tag/status/page.tsx"));
+  EXPECT_EQ(p.Read(std::string(kPages) + "tag/collection.tsx").find("Statuses"), std::string::npos);
+  EXPECT_EQ(p.Read(std::string(kPages) + "tag/detail.tsx").find("statusText"), std::string::npos);
+}
+
+TEST(NextView, LeavesExistingPagesAloneUnlessForced) {
+  Project p;
+  p.Write("model/models.go", Golden("models.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"next", "view"}).err, "");
+  const std::string edited = std::string(kPages) + "post/collection.tsx";
+  const std::string removed = std::string(kPages) + "post/detail.tsx";
+  p.Write(edited, "// mine\n");
+  fs::remove(p.path(removed));
+
+  auto r = p.Fwkgen({"next", "-v", "view"});
+  ASSERT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "create " + removed + "\n");  // only the missing page
+  EXPECT_EQ(p.Read(edited), "// mine\n");
+
+  r = p.Fwkgen({"next", "-v", "-f", "view"});
+  ASSERT_EQ(r.err, "");
+  EXPECT_EQ(Lines(r.out).size(), 26u);
+  EXPECT_NE(p.Read(edited), "// mine\n");
+}
+
+// Inside a Next.js application the library and the pages of every Go
+// project beside it go into the application; all of it type-checks against
+// stand-ins of the application's own modules (testdata/frontend).
+TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
+  const bool have_tsc = std::system("command -v tsc >/dev/null 2>&1") == 0;
+  if (!have_tsc) {
+    if (testing_support::HasEnv("FWK_TEST_REQUIRE_TSC")) FAIL() << "tsc is not installed";
+    GTEST_SKIP() << "no TypeScript compiler (tsc)";
+  }
+  testing_support::TempDir root;
+  WriteNextApp(root.path(), "web");
+  WriteGoProject(root.path(), "shop", "models.go.txt");
+  // A key that is no identifier, a text Status, nullable and time columns,
+  // types TypeScript lacks, joins without columns and one with a status of
+  // its own, a model without columns.
+  WriteGoProject(root.path(), "my-shop", "shapes.go.txt");
+
+  testing_support::ProcessOptions in_web;
+  in_web.dir = root / "web";
+  // The model reader notes the slice type it cannot map on standard error.
+  auto r = testing_support::RunFwkgen({"next", "-v"}, in_web);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> announced = Lines(r.out);
+  std::sort(announced.begin(), announced.end());
+  EXPECT_EQ(announced, (std::vector<std::string>{
+                           "create web/app/lib/my-shop/api.ts", "create web/app/lib/my-shop/hook.ts",
+                           "create web/app/lib/my-shop/index.ts", "create web/app/lib/my-shop/type.ts",
+                           "create web/app/lib/shop/api.ts", "create web/app/lib/shop/hook.ts",
+                           "create web/app/lib/shop/index.ts", "create web/app/lib/shop/type.ts"}));
+  EXPECT_EQ(Body(ReadFileOrDie(root / "web/app/lib/my-shop/index.ts")),
+            "\nimport { baseUrl } from \"@/app/utils\";\n\n"
+            "export const my_shopUrl = process.env.NEXT_PUBLIC_MY_SHOP_URL ?? `https://my-shop.${baseUrl}`\n");
+  r = testing_support::RunFwkgen({"next", "view"}, in_web);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Label is linked through a join without columns: a list with unlink
+  // actions and a linking page, no join pages. Star has nothing but its key
+  // to show: no pages link it to a note.
+  const std::string pages = root / "web/app/(root)/my-shop/";
+  EXPECT_TRUE(fs::exists(pages + "note/label/page.tsx"));
+  EXPECT_TRUE(fs::exists(pages + "note/label/new/page.tsx"));
+  EXPECT_FALSE(fs::exists(pages + "note/label/detail"));
+  EXPECT_FALSE(fs::exists(pages + "note/star"));
+  EXPECT_TRUE(fs::exists(pages + "star/note/page.tsx"));
+
+  for (const auto& entry : fs::recursive_directory_iterator(kTestdata + "frontend")) {
+    const std::string to = root / ("web/" + fs::relative(entry.path(), kTestdata + "frontend").string());
+    if (entry.is_directory()) fs::create_directories(to);
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), to);
+  }
+  testing_support::ProcessOptions options;
+  options.dir = root / "web";
+  r = RunProcess({"tsc", "-p", "."}, options);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
+}  // namespace

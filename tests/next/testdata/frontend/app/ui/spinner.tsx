@@ -1,0 +1,3 @@
+export default function Spinner(props: { loading?: boolean }) {
+  return props.loading ? <div className="spinner" /> : null
+}

@@ -1,0 +1,4 @@
+export interface INameValueProp {
+  name: string
+  value: string | number
+}

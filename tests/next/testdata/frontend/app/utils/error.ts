@@ -1,0 +1,3 @@
+export class FetchError extends Error {
+  status = 0
+}

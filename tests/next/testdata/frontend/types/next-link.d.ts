@@ -1,0 +1,6 @@
+export default function Link(props: {
+  href: string
+  className?: string
+  onClick?: (event: unknown) => void
+  children?: unknown
+}): JSX.Element

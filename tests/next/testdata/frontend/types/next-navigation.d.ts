@@ -1,0 +1,2 @@
+export function useRouter(): { push(url: string): void; back(): void }
+export function useSearchParams(): { get(name: string): string | null }
