@@ -4,7 +4,7 @@ import "time"
 
 // Category groups products.
 // @Entity tableName="categories"
-// @Unique name=uk_categories_name Name
+// @Unique Name
 type Category struct {
 	// @PrimaryKey
 	// @AutoIncrement

@@ -4,7 +4,7 @@ import "time"
 
 // Product for sale.
 // @Entity tableName="products"
-// @Index name=idx_products_category CategoryID
+// @Index CategoryID
 // @Query name=byCategory where="CategoryID = ?" orderBy="Price desc"
 // @QueryRow name=bySku where="Sku = ?"
 // @Update name=reprice set="Price" where="ID = ?"
