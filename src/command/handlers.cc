@@ -140,8 +140,6 @@ base::Error runRelease(cmd::Command&, const Args&) { return notBuilt("release");
 
 base::Error runRun(cmd::Command&, const Args&) { return notBuilt("run"); }
 
-base::Error runServe(cmd::Command&, const Args&) { return notBuilt("serve"); }
-
 base::Error runSite(cmd::Command&, const Args& args) {
   if (base::Error err = utils::ValidateDomain(args)) return err;
   return notBuilt("site");
