@@ -202,7 +202,9 @@ TEST(Serve, FailuresAreReported) {
     testing_support::ProcessResult r = RunFwkgen({"serve"}, options);
     EXPECT_EQ(r.status, 1);  // a failed command
     EXPECT_THAT(r.err, c.err);
-    if (!c.setup.empty()) EXPECT_EQ(ReadFileOrDie(dir / c.setup), "keep me");
+    if (!c.setup.empty()) {
+      EXPECT_EQ(ReadFileOrDie(dir / c.setup), "keep me");
+    }
   }
 }
 
