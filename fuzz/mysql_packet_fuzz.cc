@@ -67,10 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         mc.sequence = 1;
         auto count = mc.readResultSetHeaderPacket();
         if (!count.ok() || *count == 0) break;
-        auto cols = mc.readColumns(*count);
-        if (!cols.ok()) break;
         mysql::mysqlRows rows(&mc, mode == 2);
-        rows.rs.columns = std::move(*cols);
+        if (mc.readColumns(*count, rows.rs.columns)) break;
         std::vector<sqldb::Value> dest(rows.Columns().size());
         for (int i = 0; i < 10000 && !rows.Next(dest); ++i) {
         }

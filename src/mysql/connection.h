@@ -65,6 +65,17 @@ struct mysqlField {
   sqldb::driver::ScanType scanType() const;
 };
 
+// The column definitions of one result set and the names Columns() gives.
+// Never changed once made, so rows and the statement that produced them can
+// share one.
+struct columnSet {
+  std::vector<mysqlField> fields;
+  std::vector<std::string> names;
+
+  // Names as Columns() reports them (with the table name when asked to).
+  void setNames(bool withAlias);
+};
+
 class mysqlResult : public sqldb::driver::Result {
  public:
   std::vector<int64_t> affectedRows;
@@ -119,7 +130,12 @@ class mysqlConn : public sqldb::driver::Conn {
   base::Error handleErrorPacket(std::string_view data);
   base::Error readUntilEOF();
   base::Result<int> readResultSetHeaderPacket();
-  base::Result<std::vector<mysqlField>> readColumns(int count);
+  // Reads `count` column definitions into `cols`. With `known` (the raw
+  // definitions `cols` was decoded from, as kept by a statement), packets
+  // equal to the known ones keep the columns of `cols` without decoding;
+  // `known` is then brought up to date.
+  base::Error readColumns(int count, std::shared_ptr<const columnSet>& cols,
+                          std::string* known = nullptr);
   base::Error discardResults();
   base::Error handleInFileRequest(std::string name);
   base::Error exec(std::string_view query);
@@ -174,9 +190,11 @@ class mysqlConn : public sqldb::driver::Conn {
 
 // Rows of a result set in the text or binary protocol.
 struct resultSet {
-  std::vector<mysqlField> columns;
-  std::vector<std::string> columnNames;
+  std::shared_ptr<const columnSet> columns;  // empty without columns
   bool done = false;
+
+  size_t columnCount() const { return columns ? columns->fields.size() : 0; }
+  const mysqlField& column(size_t i) const { return columns->fields[i]; }
 };
 
 class mysqlRows : public sqldb::driver::Rows {
@@ -188,12 +206,12 @@ class mysqlRows : public sqldb::driver::Rows {
   base::Error Close() override;
   bool HasNextResultSet() override;
   base::Error NextResultSet() override;
-  std::string ColumnTypeDatabaseTypeName(size_t i) override { return rs.columns[i].typeDatabaseName(); }
+  std::string ColumnTypeDatabaseTypeName(size_t i) override { return rs.column(i).typeDatabaseName(); }
   std::pair<bool, bool> ColumnTypeNullable(size_t i) override {
-    return {(rs.columns[i].flags & flagNotNULL) == 0, true};
+    return {(rs.column(i).flags & flagNotNULL) == 0, true};
   }
   std::tuple<int64_t, int64_t, bool> ColumnTypePrecisionScale(size_t i) override;
-  sqldb::driver::ScanType ColumnTypeScanType(size_t i) override { return rs.columns[i].scanType(); }
+  sqldb::driver::ScanType ColumnTypeScanType(size_t i) override { return rs.column(i).scanType(); }
 
   base::Error nextResultSet();
   base::Error nextNotEmptyResultSet();
@@ -243,6 +261,10 @@ class mysqlStmt : public sqldb::driver::Stmt {
 
  private:
   std::string scratch_;  // the execute packet, reused
+  // The columns of the last execution and the definition packets they were
+  // decoded from: an execution that receives the same packets reuses them.
+  std::shared_ptr<const columnSet> columns_;
+  std::string columnPackets_;
 };
 
 class mysqlTx : public sqldb::driver::Tx {

@@ -220,50 +220,109 @@ base::Result<int> mysqlConn::readResultSetHeaderPacket() {
   return static_cast<int>(num.num);
 }
 
-base::Result<std::vector<mysqlField>> mysqlConn::readColumns(int count) {
-  std::vector<mysqlField> columns(static_cast<size_t>(count));
-  for (int i = 0;; ++i) {
+namespace {
+
+// Decodes one Protocol::ColumnDefinition41 packet.
+base::Error decodeColumn(std::string_view data, bool withTable, mysqlField& f) {
+  auto skip = [&](size_t& pos) -> bool {
+    auto n = skipLengthEncodedString(data.substr(std::min(pos, data.size())));
+    if (!n.ok() || pos >= data.size()) return false;
+    pos += *n;
+    return true;
+  };
+  size_t pos = 0;
+  if (!skip(pos) || !skip(pos)) return ErrMalformPkt;  // catalog, schema
+  if (withTable) {
+    auto s = readLengthEncodedString(data.substr(std::min(pos, data.size())));
+    if (s.err || pos >= data.size()) return ErrMalformPkt;
+    f.tableName = std::string(s.str);
+    pos += s.n;
+  } else if (!skip(pos)) {
+    return ErrMalformPkt;
+  }
+  if (!skip(pos)) return ErrMalformPkt;  // org_table
+  auto name = readLengthEncodedString(data.substr(std::min(pos, data.size())));
+  if (name.err || pos >= data.size()) return ErrMalformPkt;
+  f.name = std::string(name.str);
+  pos += name.n;
+  if (!skip(pos)) return ErrMalformPkt;  // org_name
+  pos += 1;  // length of the fixed fields
+  if (pos + 12 > data.size()) return ErrMalformPkt;
+  f.charSet = static_cast<uint8_t>(data[pos]);
+  pos += 2;
+  f.length = getUint32(data.data() + pos);
+  pos += 4;
+  f.fieldType = static_cast<uint8_t>(data[pos]);
+  pos += 1;
+  f.flags = getUint16(data.data() + pos);
+  pos += 2;
+  f.decimals = static_cast<uint8_t>(data[pos]);
+  return {};
+}
+
+// A kept definition packet: 4-byte length, then the payload.
+void keepPacket(std::string& known, std::string_view data) {
+  char len[4];
+  putUint32(len, static_cast<uint32_t>(data.size()));
+  known.append(len, 4);
+  known.append(data);
+}
+
+// Is the kept packet at `pos` equal to `data`? Advances past it if so.
+bool samePacket(std::string_view known, size_t& pos, std::string_view data) {
+  if (pos + 4 > known.size() || getUint32(known.data() + pos) != data.size()) return false;
+  if (known.compare(pos + 4, data.size(), data) != 0) return false;
+  pos += 4 + data.size();
+  return true;
+}
+
+}  // namespace
+
+void columnSet::setNames(bool withAlias) {
+  names.clear();
+  names.reserve(fields.size());
+  for (const auto& c : fields) {
+    if (withAlias && !c.tableName.empty()) {
+      names.push_back(c.tableName + "." + c.name);
+    } else {
+      names.push_back(c.name);
+    }
+  }
+}
+
+base::Error mysqlConn::readColumns(int count, std::shared_ptr<const columnSet>& cols,
+                                   std::string* known) {
+  const size_t n = static_cast<size_t>(count);
+  // Packets are compared with the known ones until the first that differs;
+  // from there on they are decoded into a new set.
+  const bool reuse = known && cols && cols->fields.size() == n;
+  std::shared_ptr<columnSet> fresh;
+  size_t knownPos = 0;
+  std::string kept;
+  for (size_t i = 0;; ++i) {
     std::string_view data;
     if (auto e = readPacket(&data)) return e;
     if (!data.empty() && static_cast<uint8_t>(data[0]) == iEOF && (data.size() == 5 || data.size() == 1)) {
-      if (i == count) return columns;
-      return base::Errorf("column count mismatch n:{} len:{}", count, i);
+      if (i != n) return base::Errorf("column count mismatch n:{} len:{}", count, i);
+      if (fresh) {
+        fresh->setNames(cfg->ColumnsWithAlias);
+        cols = std::move(fresh);
+        if (known) *known = std::move(kept);
+      }
+      return {};
     }
-    if (i >= count) return ErrMalformPkt;
-    auto skip = [&](size_t& pos) -> bool {
-      auto n = skipLengthEncodedString(data.substr(std::min(pos, data.size())));
-      if (!n.ok() || pos >= data.size()) return false;
-      pos += *n;
-      return true;
-    };
-    size_t pos = 0;
-    mysqlField& f = columns[static_cast<size_t>(i)];
-    if (!skip(pos) || !skip(pos)) return ErrMalformPkt;  // catalog, schema
-    if (cfg->ColumnsWithAlias) {
-      auto s = readLengthEncodedString(data.substr(std::min(pos, data.size())));
-      if (s.err || pos >= data.size()) return ErrMalformPkt;
-      f.tableName = std::string(s.str);
-      pos += s.n;
-    } else if (!skip(pos)) {
-      return ErrMalformPkt;
+    if (i >= n) return ErrMalformPkt;
+    if (!fresh) {
+      if (reuse && samePacket(*known, knownPos, data)) continue;
+      fresh = std::make_shared<columnSet>();
+      fresh->fields.reserve(n);
+      if (reuse) {
+        fresh->fields.assign(cols->fields.begin(), cols->fields.begin() + static_cast<long>(i));
+        kept.assign(*known, 0, knownPos);
+      }
     }
-    if (!skip(pos)) return ErrMalformPkt;  // org_table
-    auto name = readLengthEncodedString(data.substr(std::min(pos, data.size())));
-    if (name.err || pos >= data.size()) return ErrMalformPkt;
-    f.name = std::string(name.str);
-    pos += name.n;
-    if (!skip(pos)) return ErrMalformPkt;  // org_name
-    pos += 1;  // length of the fixed fields
-    if (pos + 12 > data.size()) return ErrMalformPkt;
-    f.charSet = static_cast<uint8_t>(data[pos]);
-    pos += 2;
-    f.length = getUint32(data.data() + pos);
-    pos += 4;
-    f.fieldType = static_cast<uint8_t>(data[pos]);
-    pos += 1;
-    f.flags = getUint16(data.data() + pos);
-    pos += 2;
-    f.decimals = static_cast<uint8_t>(data[pos]);
+    if (auto e = decodeColumn(data, cfg->ColumnsWithAlias, fresh->fields.emplace_back())) return e;
+    if (known) keepPacket(kept, data);
   }
 }
 

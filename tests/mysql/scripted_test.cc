@@ -577,6 +577,73 @@ TEST(Statements, LongDataAndArguments) {
   EXPECT_EQ((*conn)->Ping(sqldb::Context()).message(), "");
 }
 
+// A statement keeps the columns of its last execution and reuses them while
+// the server sends the same definitions; changed definitions (a table
+// altered between executions) are decoded again, and rows of an earlier
+// execution keep theirs.
+TEST(Statements, ColumnDefinitionsFollowEachExecution) {
+  using C = ServerConn;
+  const std::string a = C::Column("a", 3), b = C::Column("b", 0xfd), c = C::Column("c", 5);
+  const std::vector<std::vector<std::string>> executions = {
+      {a, b}, {a, b}, {a, c}, {a, c, b}, {b}};
+  FakeServer server([&](ServerConn& conn) {
+    conn.Write(C::Handshake(kScramble, "mysql_native_password"));
+    conn.AcceptAnyAuth();
+    std::string p;
+    conn.ResetSeq();
+    ASSERT_TRUE(conn.Read(&p));
+    conn.Write(std::string("\x00", 1) + C::Int(7, 4) + C::Int(2, 2) + C::Int(0, 2) + std::string(1, '\0') +
+               C::Int(0, 2));
+    conn.Write(a);
+    conn.Write(b);
+    conn.Write(C::EOFPacket());
+    int n = 0;
+    for (const auto& cols : executions) {
+      conn.ResetSeq();
+      ASSERT_TRUE(conn.Read(&p));
+      ASSERT_EQ(p[0], '\x17');
+      conn.Write(std::string(1, char(cols.size())));
+      for (const auto& col : cols) conn.Write(col);
+      conn.Write(C::EOFPacket());
+      std::string row(2, '\0');  // header and NULL bitmap
+      for (const auto& col : cols) {
+        if (col == a) row += C::Int(++n, 4);
+        if (col == b) row += C::LenStr("text");
+        if (col == c) row += std::string("\x00\x00\x00\x00\x00\x00\xf8\x3f", 8);  // 1.5
+      }
+      conn.Write(row);
+      conn.Write(C::EOFPacket());
+    }
+    conn.ServeSimple();
+  });
+  Client client(server.Addr());
+  auto mc = client.Connect();
+  ASSERT_TRUE(mc.ok()) << mc.error().message();
+  auto st = (*mc)->prepare("SELECT * FROM t");
+  ASSERT_TRUE(st.ok()) << st.error().message();
+  std::vector<std::unique_ptr<sqldb::driver::Rows>> kept;
+  for (size_t i = 0; i < executions.size(); ++i) {
+    auto rows = (*st)->Query(ArgList());
+    ASSERT_TRUE(rows.ok()) << rows.error().message();
+    std::vector<sqldb::Value> dest((*rows)->Columns().size());
+    ASSERT_FALSE((*rows)->Next(dest)) << i;
+    EXPECT_TRUE((*rows)->Next(dest).Is(sqldb::ErrEOF));
+    kept.push_back(std::move(*rows));
+  }
+  auto shape = [](sqldb::driver::Rows& r) {
+    std::string s;
+    for (size_t i = 0; i < r.Columns().size(); ++i) s += r.Columns()[i] + ":" + r.ColumnTypeDatabaseTypeName(i) + " ";
+    return s;
+  };
+  EXPECT_EQ(shape(*kept[0]), "a:INT b:VARCHAR ");
+  EXPECT_EQ(shape(*kept[1]), "a:INT b:VARCHAR ");
+  EXPECT_EQ(shape(*kept[2]), "a:INT c:DOUBLE ");
+  EXPECT_EQ(shape(*kept[3]), "a:INT c:DOUBLE b:VARCHAR ");
+  EXPECT_EQ(shape(*kept[4]), "b:VARCHAR ");
+  for (auto& r : kept) ASSERT_FALSE(r->Close());
+  ASSERT_FALSE((*st)->Close());
+}
+
 TEST(Lifecycle, CloseTwiceAndClosedConnections) {
   FakeServer server([](ServerConn& c) {
     c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
