@@ -30,9 +30,21 @@ class buffer {
  public:
   buffer() = default;
   explicit buffer(NetConn* nc);
+  // Moving keeps the current array pointing at the moved arrays.
+  buffer(buffer&& o) noexcept { *this = std::move(o); }
+  buffer& operator=(buffer&& o) noexcept;
   // Hands out the next `need` bytes (valid until the buffer is reused).
   base::Error readNext(size_t need, std::string_view* out);
   base::Error fill(size_t need);
+  // The unread bytes held, without reading more.
+  std::string_view held() const {
+    return length_ ? std::string_view(cur_->data() + idx_, length_) : std::string_view();
+  }
+  // Marks `n` held bytes as read.
+  void consume(size_t n) {
+    idx_ += n;
+    length_ -= n;
+  }
   // Write buffers; nullptr while unread bytes are held (busy).
   char* takeBuffer(size_t length);
   char* takeSmallBuffer(size_t length);
@@ -120,7 +132,22 @@ class mysqlConn : public sqldb::driver::Conn {
   base::Result<std::unique_ptr<sqldb::driver::Tx>> begin(bool readOnly);
 
   // Packets.
-  base::Error readPacket(std::string_view* out);
+  base::Error readPacket(std::string_view* out) {
+    // Most packets are small and already held whole: take them directly.
+    std::string_view held = buf.held();
+    if (held.size() >= 4) {
+      size_t len = getUint24(held.data());
+      if (static_cast<uint8_t>(held[3]) == sequence && len != 0 &&
+          len < static_cast<size_t>(kMaxPacketSize) && held.size() - 4 >= len) {
+        ++sequence;
+        *out = held.substr(4, len);
+        buf.consume(4 + len);
+        return {};
+      }
+    }
+    return readPacketSlow(out);
+  }
+  base::Error readPacketSlow(std::string_view* out);
   base::Error writePacket(char* data, size_t total);
   base::Error writeCommandPacket(Command command);
   base::Error writeCommandPacketStr(Command command, std::string_view arg);

@@ -12,7 +12,7 @@ void mysqlConn::log(std::string_view msg, const char* file, int line) {
   l->Print(fmt::format("{}:{}: {}", detail::BaseName(file), line, msg));
 }
 
-base::Error mysqlConn::readPacket(std::string_view* out) {
+base::Error mysqlConn::readPacketSlow(std::string_view* out) {
   bool joined = false;
   for (;;) {
     std::string_view header;

@@ -754,5 +754,19 @@ TEST(Packets, MaximalPayloadEndsWithAnEmptyPart) {
   EXPECT_EQ(second.load(), 0u);
 }
 
+// A connection's buffer is made, then moved into place: the moved buffer
+// must lend its own array, not the one of the object it came from.
+TEST(Packets, MovedBufferLendsItsOwnArray) {
+  buffer b;
+  b = buffer(nullptr);
+  size_t size = 0;
+  char* data = b.takeCompleteBuffer(&size);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(size, kDefaultBufSize);
+  buffer c(std::move(b));
+  EXPECT_EQ(c.takeCompleteBuffer(&size), data);
+  EXPECT_EQ(size, kDefaultBufSize);
+}
+
 }  // namespace
 }  // namespace mysql
