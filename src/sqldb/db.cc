@@ -23,6 +23,10 @@ struct DriverConn {
     std::unique_ptr<driver::Stmt> stmt;
   };
   std::map<uint64_t, Prepared> stmts;  // statements of the DB prepared here
+  uint64_t purged_at = 0;  // the DB's count of closed statements at the last purge
+  // The arguments of the statement in progress, converted for the driver
+  // (kept to reuse the array; one thread uses a connection at a time).
+  std::vector<driver::NamedValue> args;
 };
 
 namespace {
@@ -69,13 +73,15 @@ std::shared_ptr<DB> OpenDB(std::shared_ptr<driver::Connector> connector) {
   return std::make_shared<DB>(std::move(connector));
 }
 
-base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, const Args& args) {
-  std::vector<driver::NamedValue> out;
+namespace {
+
+base::Error ConvertArgs(driver::Conn* conn, const Args& args, std::vector<driver::NamedValue>& out) {
+  out.clear();
   out.reserve(args.size());
   int ordinal = 1;
   for (const Arg& a : args) {
     if (a.error) return a.error;
-    driver::NamedValue nv{a.name, ordinal, a.value};
+    driver::NamedValue& nv = out.emplace_back(driver::NamedValue{a.name, ordinal, a.value});
     if (conn != nullptr) {
       if (auto e = conn->CheckNamedValue(nv)) {
         return base::Errorf("sql: converting argument {} type: {}",
@@ -83,9 +89,22 @@ base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, con
                             e.message());
       }
     }
-    out.push_back(std::move(nv));
     ++ordinal;
   }
+  return {};
+}
+
+// The arguments converted for the connection's driver, in its reused array.
+base::Result<const std::vector<driver::NamedValue>*> ConnArgs(DriverConn& dc, const Args& args) {
+  if (auto e = ConvertArgs(dc.ci.get(), args, dc.args)) return e;
+  return &dc.args;
+}
+
+}  // namespace
+
+base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, const Args& args) {
+  std::vector<driver::NamedValue> out;
+  if (auto e = ConvertArgs(conn, args, out)) return e;
   return out;
 }
 
@@ -175,10 +194,11 @@ base::Error Rows::Close() {
   closed_ = true;
   has_row_ = false;
   base::Error e = rows_ ? rows_->Close() : base::Error();
-  rows_.reset();
-  columns_ = nullptr;
   Release r = std::move(release_);
   release_ = Release{};
+  if (r.tx) r.tx->Untrack(rows_.get());
+  rows_.reset();
+  columns_ = nullptr;
   if (r.stmt) r.stmt->Close();
   if (r.db) r.db->PutConn(r.dc, e);
   return e;
@@ -319,7 +339,11 @@ void DB::PutConn(const std::shared_ptr<DriverConn>& dc, const base::Error& err) 
     return;
   }
   dc->need_reset = true;
-  PurgeStmts(*dc);
+  uint64_t closedStmts = stmts_closed_.load();
+  if (dc->purged_at != closedStmts) {
+    PurgeStmts(*dc);
+    dc->purged_at = closedStmts;
+  }
   {
     std::lock_guard<std::mutex> lock(mu_);
     bool expired = max_lifetime_.count() > 0 &&
@@ -349,13 +373,13 @@ base::Result<ExecResult> DB::ExecDC(const Context& ctx, const std::shared_ptr<Dr
     if (release) PutConn(dc, r.ok() ? base::Error() : r.error());
     return r;
   };
-  auto nv = DriverArgs(dc->ci.get(), args);
+  auto nv = ConnArgs(*dc, args);
   if (!nv.ok()) return done(nv.error());
-  auto r = dc->ci->Exec(ctx, query, *nv);
+  auto r = dc->ci->Exec(ctx, query, **nv);
   if (!r.ok() && r.error().Is(ErrSkip)) {
     auto st = dc->ci->Prepare(ctx, query);
     if (!st.ok()) return done(st.error());
-    r = (*st)->Exec(ctx, *nv);
+    r = (*st)->Exec(ctx, **nv);
     base::Error ce = (*st)->Close();
     if (r.ok() && ce) return done(ce);
   }
@@ -369,15 +393,15 @@ base::Result<Rows> DB::QueryDC(const Context& ctx, const std::shared_ptr<DriverC
     if (toPool) PutConn(dc, e);
     return e;
   };
-  auto nv = DriverArgs(dc->ci.get(), args);
+  auto nv = ConnArgs(*dc, args);
   if (!nv.ok()) return fail(nv.error());
-  auto r = dc->ci->Query(ctx, query, *nv);
+  auto r = dc->ci->Query(ctx, query, **nv);
   std::shared_ptr<driver::Stmt> stmt;
   if (!r.ok() && r.error().Is(ErrSkip)) {
     auto st = dc->ci->Prepare(ctx, query);
     if (!st.ok()) return fail(st.error());
     stmt = std::move(*st);
-    r = stmt->Query(ctx, *nv);
+    r = stmt->Query(ctx, **nv);
     if (!r.ok()) stmt->Close();
   }
   if (!r.ok()) return fail(r.error());
@@ -516,9 +540,9 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept {
 base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
   if (tx_stmt_) {
     if (tx_done_->done) return ErrTxDone;
-    auto nv = DriverArgs(tx_conn_->ci.get(), args);
+    auto nv = ConnArgs(*tx_conn_, args);
     if (!nv.ok()) return nv.error();
-    auto r = tx_stmt_->Exec(ctx, *nv);
+    auto r = tx_stmt_->Exec(ctx, **nv);
     if (!r.ok()) return r.error();
     return ExecResult(std::shared_ptr<driver::Result>(std::move(*r)));
   }
@@ -531,12 +555,12 @@ base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
       db_->PutConn(*dc, ds.error());
       return ds.error();
     }
-    auto nv = DriverArgs((*dc)->ci.get(), args);
+    auto nv = ConnArgs(**dc, args);
     if (!nv.ok()) {
       db_->PutConn(*dc, {});
       return nv.error();
     }
-    auto r = (*ds)->Exec(ctx, *nv);
+    auto r = (*ds)->Exec(ctx, **nv);
     db_->PutConn(*dc, r.ok() ? base::Error() : r.error());
     if (!r.ok()) return r.error();
     return ExecResult(std::shared_ptr<driver::Result>(std::move(*r)));
@@ -556,12 +580,13 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
   };
   if (tx_stmt_) {
     if (tx_done_->done) return ErrTxDone;
-    auto nv = DriverArgs(tx_conn_->ci.get(), args);
+    auto nv = ConnArgs(*tx_conn_, args);
     if (!nv.ok()) return nv.error();
-    auto r = tx_stmt_->Query(ctx, *nv);
+    auto r = tx_stmt_->Query(ctx, **nv);
     if (!r.ok()) return r.error();
     Rows rows = make(std::move(*r), nullptr, tx_conn_);
-    tx_done_->Track(rows.rows_);
+    tx_done_->Track(rows.rows_.get());
+    rows.release_.tx = tx_done_;
     return rows;
   }
   if (!state_ || state_->closed) return kStmtClosed;
@@ -574,12 +599,12 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
       db->PutConn(*dc, ds.error());
       return ds.error();
     }
-    auto nv = DriverArgs((*dc)->ci.get(), args);
+    auto nv = ConnArgs(**dc, args);
     if (!nv.ok()) {
       db->PutConn(*dc, {});
       return nv.error();
     }
-    auto r = (*ds)->Query(ctx, *nv);
+    auto r = (*ds)->Query(ctx, **nv);
     if (!r.ok()) {
       db->PutConn(*dc, r.error());
       return r.error();
@@ -604,6 +629,7 @@ base::Error Stmt::Close() {
   }
   if (!state_) return {};
   state_->closed = true;
+  ++db_->stmts_closed_;
   // Statements on idle connections close now, the others when released.
   std::deque<std::shared_ptr<DriverConn>> idle;
   {
@@ -621,16 +647,13 @@ base::Error Stmt::Close() {
 
 // ---- Tx
 
-void TxState::Track(const std::shared_ptr<driver::Rows>& r) {
-  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& w) { return w.expired(); }),
-             rows.end());
-  rows.push_back(r);
+void TxState::Untrack(driver::Rows* r) {
+  auto it = std::find(rows.begin(), rows.end(), r);
+  if (it != rows.end()) rows.erase(it);
 }
 
 void TxState::CloseRows() {
-  for (auto& w : rows) {
-    if (auto r = w.lock()) r->Close();
-  }
+  for (driver::Rows* r : rows) r->Close();
   rows.clear();
 }
 
@@ -655,7 +678,10 @@ base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, const A
   // The rows keep the connection object alive even if the transaction ends
   // first (they then report it closed).
   auto rows = db_->QueryDC(ctx, dc_, query, args, false);
-  if (rows.ok()) done_->Track(rows->rows_);
+  if (rows.ok()) {
+    done_->Track(rows->rows_.get());
+    rows->release_.tx = done_;
+  }
   return rows;
 }
 

@@ -3,6 +3,7 @@
 // several threads; Rows, Row and Tx belong to one thread at a time.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -35,9 +36,11 @@ struct StmtState;
 // What a transaction shares with its statements and rows.
 struct TxState {
   bool done = false;
-  // Rows still open when the transaction ends are closed first.
-  std::vector<std::weak_ptr<driver::Rows>> rows;
-  void Track(const std::shared_ptr<driver::Rows>& r);
+  // Rows still open when the transaction ends are closed first; each Rows
+  // removes its own when it closes.
+  std::vector<driver::Rows*> rows;
+  void Track(driver::Rows* r) { rows.push_back(r); }
+  void Untrack(driver::Rows* r);
   void CloseRows();
 };
 
@@ -103,13 +106,15 @@ class Rows {
   base::Error CheckScan(size_t n);
   base::Error Wrap(size_t i, base::Error e);
 
-  std::shared_ptr<driver::Rows> rows_;
+  std::unique_ptr<driver::Rows> rows_;
   // What closing gives back: the connection to the pool (when `db` is set;
-  // a transaction's rows only keep it alive) and a statement to close.
+  // a transaction's rows only keep it alive), a statement to close and the
+  // transaction that tracks these rows.
   struct Release {
     std::shared_ptr<DB> db;
     std::shared_ptr<DriverConn> dc;
     std::shared_ptr<driver::Stmt> stmt;
+    std::shared_ptr<TxState> tx;
   } release_;
   std::vector<Value> last_;
   const std::vector<std::string>* columns_ = nullptr;  // the driver's, while open
@@ -283,6 +288,9 @@ class DB : public std::enable_shared_from_this<DB> {
   std::chrono::steady_clock::duration max_lifetime_{0};
   bool closed_ = false;
   uint64_t next_stmt_id_ = 1;
+  // Counts closed statements, so that releasing a connection looks for
+  // statements to close on it only after one was closed.
+  std::atomic<uint64_t> stmts_closed_{0};
 };
 
 // Opens a handle for the named driver and connection string. No connection
