@@ -163,7 +163,7 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlConn::Query(
     finish();
     return rows.error();
   }
-  static_cast<mysqlRows*>(rows->get())->finish = [this] { finish(); };
+  if (watching) static_cast<mysqlRows*>(rows->get())->finish = [this] { finish(); };
   return rows;
 }
 

@@ -57,7 +57,7 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(
     conn->finish();
     return rows.error();
   }
-  static_cast<mysqlRows*>(rows->get())->finish = [conn] { conn->finish(); };
+  if (conn->watching) static_cast<mysqlRows*>(rows->get())->finish = [conn] { conn->finish(); };
   return rows;
 }
 
