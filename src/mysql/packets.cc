@@ -260,17 +260,23 @@ base::Error decodeColumn(std::string_view data, bool withTable, mysqlField& f) {
   return {};
 }
 
-// A kept definition packet: 4-byte length, then the payload.
-void keepPacket(std::string& known, std::string_view data) {
-  char len[4];
-  putUint32(len, static_cast<uint32_t>(data.size()));
-  known.append(len, 4);
+// Kept definition packets are stored as they come on the wire: 3-byte
+// length, sequence number, payload.
+void keepPacket(std::string& known, std::string_view data, uint8_t seq) {
+  char header[4];
+  putUint32(header, static_cast<uint32_t>(data.size()));
+  header[3] = static_cast<char>(seq);
+  known.append(header, 4);
   known.append(data);
 }
 
-// Is the kept packet at `pos` equal to `data`? Advances past it if so.
-bool samePacket(std::string_view known, size_t& pos, std::string_view data) {
-  if (pos + 4 > known.size() || getUint32(known.data() + pos) != data.size()) return false;
+// Is the kept packet at `pos` the one just read (`data`, numbered `seq`)?
+// Advances past it if so.
+bool samePacket(std::string_view known, size_t& pos, std::string_view data, uint8_t seq) {
+  if (pos + 4 > known.size() || getUint24(known.data() + pos) != data.size() ||
+      static_cast<uint8_t>(known[pos + 3]) != seq) {
+    return false;
+  }
   if (known.compare(pos + 4, data.size(), data) != 0) return false;
   pos += 4 + data.size();
   return true;
@@ -293,13 +299,24 @@ void columnSet::setNames(bool withAlias) {
 base::Error mysqlConn::readColumns(int count, std::shared_ptr<const columnSet>& cols,
                                    std::string* known) {
   const size_t n = static_cast<size_t>(count);
-  // Packets are compared with the known ones until the first that differs;
-  // from there on they are decoded into a new set.
-  const bool reuse = known && cols && cols->fields.size() == n;
+  const bool reuse = known && !known->empty() && cols && cols->fields.size() == n;
+  size_t i = 0, knownPos = 0;
+  // When the buffer holds the very bytes of the known definitions (numbered
+  // from the sequence expected now), they are taken at once.
+  if (reuse && static_cast<uint8_t>((*known)[3]) == sequence) {
+    std::string_view held = buf.held();
+    if (held.size() >= known->size() && held.compare(0, known->size(), *known) == 0) {
+      buf.consume(known->size());
+      sequence = static_cast<uint8_t>(sequence + n);
+      i = n;
+      knownPos = known->size();
+    }
+  }
+  // Otherwise packets are compared with the known ones until the first that
+  // differs; from there on they are decoded into a new set.
   std::shared_ptr<columnSet> fresh;
-  size_t knownPos = 0;
   std::string kept;
-  for (size_t i = 0;; ++i) {
+  for (;; ++i) {
     std::string_view data;
     if (auto e = readPacket(&data)) return e;
     if (!data.empty() && static_cast<uint8_t>(data[0]) == iEOF && (data.size() == 5 || data.size() == 1)) {
@@ -312,8 +329,9 @@ base::Error mysqlConn::readColumns(int count, std::shared_ptr<const columnSet>& 
       return {};
     }
     if (i >= n) return ErrMalformPkt;
+    const uint8_t seq = static_cast<uint8_t>(sequence - 1);
     if (!fresh) {
-      if (reuse && samePacket(*known, knownPos, data)) continue;
+      if (reuse && samePacket(*known, knownPos, data, seq)) continue;
       fresh = std::make_shared<columnSet>();
       fresh->fields.reserve(n);
       if (reuse) {
@@ -322,7 +340,7 @@ base::Error mysqlConn::readColumns(int count, std::shared_ptr<const columnSet>& 
       }
     }
     if (auto e = decodeColumn(data, cfg->ColumnsWithAlias, fresh->fields.emplace_back())) return e;
-    if (known) keepPacket(kept, data);
+    if (known) keepPacket(kept, data, seq);
   }
 }
 
