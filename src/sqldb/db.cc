@@ -24,9 +24,11 @@ struct DriverConn {
   };
   std::map<uint64_t, Prepared> stmts;  // statements of the DB prepared here
   uint64_t purged_at = 0;  // the DB's count of closed statements at the last purge
-  // The arguments of the statement in progress, converted for the driver
-  // (kept to reuse the array; one thread uses a connection at a time).
+  // Arrays kept for reuse (one thread uses a connection at a time): the
+  // arguments of the statement in progress, converted for the driver, and
+  // the row array of the pool's rows.
   std::vector<driver::NamedValue> args;
+  std::vector<Value> row;
 };
 
 namespace {
@@ -122,6 +124,13 @@ base::Result<int64_t> ExecResult::RowsAffected() const {
 
 // ---- Rows
 
+Rows::Rows(std::unique_ptr<driver::Rows> rows, Release release)
+    : rows_(std::move(rows)), release_(std::move(release)), closed_(false) {
+  columns_ = &rows_->Columns();
+  // Rows of the pool have the connection to themselves until they close.
+  if (release_.db) last_.swap(release_.dc->row);
+}
+
 Rows& Rows::operator=(Rows&& o) noexcept {
   if (this != &o) {
     Close();
@@ -199,6 +208,10 @@ base::Error Rows::Close() {
   if (r.tx) r.tx->Untrack(rows_.get());
   rows_.reset();
   columns_ = nullptr;
+  if (r.db) {
+    r.dc->row.swap(last_);
+    last_.clear();
+  }
   if (r.stmt) r.stmt->Close();
   if (r.db) r.db->PutConn(r.dc, e);
   return e;
@@ -405,14 +418,7 @@ base::Result<Rows> DB::QueryDC(const Context& ctx, const std::shared_ptr<DriverC
     if (!r.ok()) stmt->Close();
   }
   if (!r.ok()) return fail(r.error());
-  Rows rows;
-  rows.rows_ = std::move(*r);
-  rows.columns_ = &rows.rows_->Columns();
-  rows.closed_ = false;
-  rows.release_.dc = dc;
-  rows.release_.stmt = std::move(stmt);
-  if (toPool) rows.release_.db = shared_from_this();
-  return rows;
+  return Rows(std::move(*r), Rows::Release{toPool ? shared_from_this() : nullptr, dc, std::move(stmt), nullptr});
 }
 
 base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, const Args& args) {
@@ -568,26 +574,14 @@ base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
 }
 
 base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
-  auto make = [](std::unique_ptr<driver::Rows> dr, std::shared_ptr<DB> db,
-                 std::shared_ptr<DriverConn> dc) {
-    Rows rows;
-    rows.rows_ = std::move(dr);
-    rows.columns_ = &rows.rows_->Columns();
-    rows.closed_ = false;
-    rows.release_.db = std::move(db);
-    rows.release_.dc = std::move(dc);
-    return rows;
-  };
   if (tx_stmt_) {
     if (tx_done_->done) return ErrTxDone;
     auto nv = ConnArgs(*tx_conn_, args);
     if (!nv.ok()) return nv.error();
     auto r = tx_stmt_->Query(ctx, **nv);
     if (!r.ok()) return r.error();
-    Rows rows = make(std::move(*r), nullptr, tx_conn_);
-    tx_done_->Track(rows.rows_.get());
-    rows.release_.tx = tx_done_;
-    return rows;
+    tx_done_->Track(r->get());
+    return Rows(std::move(*r), Rows::Release{nullptr, tx_conn_, nullptr, tx_done_});
   }
   if (!state_ || state_->closed) return kStmtClosed;
   auto db = db_;
@@ -609,7 +603,7 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
       db->PutConn(*dc, r.error());
       return r.error();
     }
-    return make(std::move(*r), db, *dc);
+    return Rows(std::move(*r), Rows::Release{db, *dc, nullptr, nullptr});
   });
 }
 

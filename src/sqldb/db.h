@@ -72,7 +72,7 @@ struct ColumnType {
 class Rows {
  public:
   Rows() = default;
-  Rows(Rows&&) noexcept = default;
+  Rows(Rows&& o) noexcept { *this = std::move(o); }
   Rows& operator=(Rows&& o) noexcept;
   ~Rows() { Close(); }
 
@@ -95,7 +95,7 @@ class Rows {
     ((err = err ? err : Wrap(i, ConvertAssign(dest, last_[i])), ++i), ...);
     return err;
   }
-  // The current row as values.
+  // The current row as values (none once closed).
   const std::vector<Value>& Values() const { return last_; }
 
  private:
@@ -103,10 +103,6 @@ class Rows {
   friend class Tx;
   friend class Stmt;
   friend class Row;
-  base::Error CheckScan(size_t n);
-  base::Error Wrap(size_t i, base::Error e);
-
-  std::unique_ptr<driver::Rows> rows_;
   // What closing gives back: the connection to the pool (when `db` is set;
   // a transaction's rows only keep it alive), a statement to close and the
   // transaction that tracks these rows.
@@ -115,7 +111,14 @@ class Rows {
     std::shared_ptr<DriverConn> dc;
     std::shared_ptr<driver::Stmt> stmt;
     std::shared_ptr<TxState> tx;
-  } release_;
+  };
+  // Open rows over the driver's.
+  Rows(std::unique_ptr<driver::Rows> rows, Release release);
+  base::Error CheckScan(size_t n);
+  base::Error Wrap(size_t i, base::Error e);
+
+  std::unique_ptr<driver::Rows> rows_;
+  Release release_;
   std::vector<Value> last_;
   const std::vector<std::string>* columns_ = nullptr;  // the driver's, while open
   base::Error err_;
@@ -127,7 +130,7 @@ class Rows {
 class Row {
  public:
   Row(base::Error err) : err_(std::move(err)) {}  // NOLINT
-  Row(Rows rows) : rows_(std::move(rows)) {}  // NOLINT
+  Row(Rows&& rows) : rows_(std::move(rows)) {}  // NOLINT
   base::Error Err() const { return err_; }
 
   // Scans the first row and closes; ErrNoRows when there is none.
