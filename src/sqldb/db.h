@@ -72,7 +72,11 @@ struct ColumnType {
 class Rows {
  public:
   Rows() = default;
-  Rows(Rows&& o) noexcept { *this = std::move(o); }
+  Rows(Rows&& o) noexcept
+      : rows_(std::move(o.rows_)), release_(std::move(o.release_)), last_(std::move(o.last_)),
+        columns_(o.columns_), err_(std::move(o.err_)), has_row_(o.has_row_), closed_(o.closed_) {
+    o.closed_ = true;
+  }
   Rows& operator=(Rows&& o) noexcept;
   ~Rows() { Close(); }
 
