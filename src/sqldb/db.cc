@@ -40,6 +40,28 @@ std::map<std::string, std::shared_ptr<driver::Driver>>& DriverTable() {
 }
 
 const base::Error kDBClosed{"sql: database is closed"};
+
+// An idle connection keeps its arrays for reuse, but not large values.
+constexpr size_t kKeptValueBytes = 4096;
+
+size_t HeapBytes(const Value& v) {
+  if (auto* s = std::get_if<std::string>(&v)) return s->capacity();
+  if (auto* b = std::get_if<Bytes>(&v)) return b->data.capacity();
+  if (auto* j = std::get_if<RawJSON>(&v)) return j->data.capacity();
+  return 0;
+}
+
+void DropLargeValues(std::vector<driver::NamedValue>& args) {
+  for (auto& a : args) {
+    if (HeapBytes(a.value) > kKeptValueBytes) a.value = Null{};
+  }
+}
+
+void DropLargeValues(std::vector<Value>& row) {
+  for (auto& v : row) {
+    if (HeapBytes(v) > kKeptValueBytes) v = Null{};
+  }
+}
 const base::Error kRowsClosed{"sql: Rows are closed"};
 const base::Error kStmtClosed{"sql: statement is closed"};
 
@@ -78,12 +100,15 @@ std::shared_ptr<DB> OpenDB(std::shared_ptr<driver::Connector> connector) {
 namespace {
 
 base::Error ConvertArgs(driver::Conn* conn, const Args& args, std::vector<driver::NamedValue>& out) {
-  out.clear();
-  out.reserve(args.size());
+  // Assigned in place: a reused array keeps its elements' storage.
+  out.resize(args.size());
   int ordinal = 1;
   for (const Arg& a : args) {
     if (a.error) return a.error;
-    driver::NamedValue& nv = out.emplace_back(driver::NamedValue{a.name, ordinal, a.value});
+    driver::NamedValue& nv = out[static_cast<size_t>(ordinal - 1)];
+    nv.name = a.name;
+    nv.ordinal = ordinal;
+    nv.value = a.value;
     if (conn != nullptr) {
       if (auto e = conn->CheckNamedValue(nv)) {
         return base::Errorf("sql: converting argument {} type: {}",
@@ -286,7 +311,7 @@ base::Result<std::shared_ptr<DriverConn>> DB::Conn(const Context& ctx, Strategy 
     if (closed_) return kDBClosed;
     if (auto e = ctx.Err()) return e;
     if (strategy == Strategy::kCachedOrNew && !free_.empty()) {
-      auto dc = free_.back();
+      auto dc = std::move(free_.back());
       free_.pop_back();
       bool expired = max_lifetime_.count() > 0 &&
                      std::chrono::steady_clock::now() - dc->created > max_lifetime_;
@@ -352,6 +377,8 @@ void DB::PutConn(const std::shared_ptr<DriverConn>& dc, const base::Error& err) 
     return;
   }
   dc->need_reset = true;
+  DropLargeValues(dc->args);
+  DropLargeValues(dc->row);
   uint64_t closedStmts = stmts_closed_.load();
   if (dc->purged_at != closedStmts) {
     PurgeStmts(*dc);
