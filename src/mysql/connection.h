@@ -88,14 +88,44 @@ struct columnSet {
   void setNames(bool withAlias);
 };
 
+// Values with one entry per statement result: nearly always one, which is
+// held without allocating.
+class resultList {
+ public:
+  bool empty() const { return n_ == 0; }
+  size_t size() const { return n_; }
+  void clear() {
+    n_ = 0;
+    more_.clear();
+  }
+  void push_back(int64_t v) {
+    if (n_++ == 0) first_ = v; else more_.push_back(v);
+  }
+  int64_t& back() { return n_ > 1 ? more_.back() : first_; }
+  int64_t back() const { return n_ > 1 ? more_.back() : first_; }
+  std::vector<int64_t> all() const {
+    std::vector<int64_t> v;
+    if (n_ == 0) return v;
+    v.reserve(n_);
+    v.push_back(first_);
+    v.insert(v.end(), more_.begin(), more_.end());
+    return v;
+  }
+
+ private:
+  int64_t first_ = 0;
+  size_t n_ = 0;
+  std::vector<int64_t> more_;  // the entries after the first
+};
+
 class mysqlResult : public sqldb::driver::Result {
  public:
-  std::vector<int64_t> affectedRows;
-  std::vector<int64_t> insertIds;
+  resultList affectedRows;
+  resultList insertIds;
   base::Result<int64_t> LastInsertId() const override { return insertIds.back(); }
   base::Result<int64_t> RowsAffected() const override { return affectedRows.back(); }
-  std::vector<int64_t> AllLastInsertIds() const { return insertIds; }
-  std::vector<int64_t> AllRowsAffected() const { return affectedRows; }
+  std::vector<int64_t> AllLastInsertIds() const { return insertIds.all(); }
+  std::vector<int64_t> AllRowsAffected() const { return affectedRows.all(); }
 };
 
 struct connector;

@@ -754,6 +754,36 @@ TEST(Packets, MaximalPayloadEndsWithAnEmptyPart) {
   EXPECT_EQ(second.load(), 0u);
 }
 
+// Each statement of a multi-statement exec adds one entry to the result.
+TEST(Statements, ResultHasOneEntryPerStatement) {
+  FakeServer server([](ServerConn& c) {
+    c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
+    c.AcceptAnyAuth();
+    std::string p;
+    for (int statements : {1, 3}) {
+      c.ResetSeq();
+      ASSERT_TRUE(c.Read(&p));
+      for (int i = 1; i <= statements; ++i) {
+        c.Write(ServerConn::OK(10 * i, 50 * i, i < statements ? 0x0a : 0x02));
+      }
+    }
+    c.ServeSimple();
+  });
+  Client client(server.Addr(), "multiStatements=true");
+  auto conn = client.Connect();
+  ASSERT_TRUE(conn.ok()) << conn.error().message();
+  auto one = (*conn)->Exec("UPDATE t SET a = 1", {});
+  ASSERT_TRUE(one.ok()) << one.error().message();
+  EXPECT_EQ((*one)->AllRowsAffected(), (std::vector<int64_t>{10}));
+  EXPECT_EQ(*(*one)->LastInsertId(), 50);
+  auto three = (*conn)->Exec("a; b; c", {});
+  ASSERT_TRUE(three.ok()) << three.error().message();
+  EXPECT_EQ((*three)->AllRowsAffected(), (std::vector<int64_t>{10, 20, 30}));
+  EXPECT_EQ((*three)->AllLastInsertIds(), (std::vector<int64_t>{50, 100, 150}));
+  EXPECT_EQ(*(*three)->RowsAffected(), 30);
+  EXPECT_EQ(*(*one)->RowsAffected(), 10);  // unchanged by the later statement
+}
+
 // A connection's buffer is made, then moved into place: the moved buffer
 // must lend its own array, not the one of the object it came from.
 TEST(Packets, MovedBufferLendsItsOwnArray) {
