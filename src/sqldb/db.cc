@@ -99,7 +99,7 @@ std::shared_ptr<DB> OpenDB(std::shared_ptr<driver::Connector> connector) {
 
 namespace {
 
-base::Error ConvertArgs(driver::Conn* conn, const Args& args, std::vector<driver::NamedValue>& out) {
+base::Error ConvertArgs(driver::Conn* conn, ArgsView args, std::vector<driver::NamedValue>& out) {
   // Assigned in place: a reused array keeps its elements' storage.
   out.resize(args.size());
   int ordinal = 1;
@@ -122,14 +122,14 @@ base::Error ConvertArgs(driver::Conn* conn, const Args& args, std::vector<driver
 }
 
 // The arguments converted for the connection's driver, in its reused array.
-base::Result<const std::vector<driver::NamedValue>*> ConnArgs(DriverConn& dc, const Args& args) {
+base::Result<const std::vector<driver::NamedValue>*> ConnArgs(DriverConn& dc, ArgsView args) {
   if (auto e = ConvertArgs(dc.ci.get(), args, dc.args)) return e;
   return &dc.args;
 }
 
 }  // namespace
 
-base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, const Args& args) {
+base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, ArgsView args) {
   std::vector<driver::NamedValue> out;
   if (auto e = ConvertArgs(conn, args, out)) return e;
   return out;
@@ -408,7 +408,7 @@ base::Result<T> DB::Retry(F&& op) {
 }
 
 base::Result<ExecResult> DB::ExecDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                                    std::string_view query, const Args& args, bool release) {
+                                    std::string_view query, ArgsView args, bool release) {
   auto done = [&](base::Result<ExecResult> r) {
     if (release) PutConn(dc, r.ok() ? base::Error() : r.error());
     return r;
@@ -428,7 +428,7 @@ base::Result<ExecResult> DB::ExecDC(const Context& ctx, const std::shared_ptr<Dr
 }
 
 base::Result<Rows> DB::QueryDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                               std::string_view query, const Args& args, bool toPool) {
+                               std::string_view query, ArgsView args, bool toPool) {
   auto fail = [&](const base::Error& e) -> base::Result<Rows> {
     if (toPool) PutConn(dc, e);
     return e;
@@ -448,7 +448,7 @@ base::Result<Rows> DB::QueryDC(const Context& ctx, const std::shared_ptr<DriverC
   return Rows(std::move(*r), Rows::Release{toPool ? shared_from_this() : nullptr, dc, std::move(stmt), nullptr});
 }
 
-base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, ArgsView args) {
   return Retry<ExecResult>([&](Strategy s) -> base::Result<ExecResult> {
     auto dc = Conn(ctx, s);
     if (!dc.ok()) return dc.error();
@@ -456,7 +456,7 @@ base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, co
   });
 }
 
-base::Result<Rows> DB::Query(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<Rows> DB::Query(const Context& ctx, std::string_view query, ArgsView args) {
   return Retry<Rows>([&](Strategy s) -> base::Result<Rows> {
     auto dc = Conn(ctx, s);
     if (!dc.ok()) return dc.error();
@@ -464,7 +464,7 @@ base::Result<Rows> DB::Query(const Context& ctx, std::string_view query, const A
   });
 }
 
-Row DB::QueryRow(const Context& ctx, std::string_view query, const Args& args) {
+Row DB::QueryRow(const Context& ctx, std::string_view query, ArgsView args) {
   auto r = Query(ctx, query, args);
   if (!r.ok()) return Row(r.error());
   return Row(std::move(*r));
@@ -570,7 +570,7 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept {
   return *this;
 }
 
-base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
+base::Result<ExecResult> Stmt::Exec(const Context& ctx, ArgsView args) {
   if (tx_stmt_) {
     if (tx_done_->done) return ErrTxDone;
     auto nv = ConnArgs(*tx_conn_, args);
@@ -600,7 +600,7 @@ base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
   });
 }
 
-base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
+base::Result<Rows> Stmt::Query(const Context& ctx, ArgsView args) {
   if (tx_stmt_) {
     if (tx_done_->done) return ErrTxDone;
     auto nv = ConnArgs(*tx_conn_, args);
@@ -634,7 +634,7 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
   });
 }
 
-Row Stmt::QueryRow(const Context& ctx, const Args& args) {
+Row Stmt::QueryRow(const Context& ctx, ArgsView args) {
   auto r = Query(ctx, args);
   if (!r.ok()) return Row(r.error());
   return Row(std::move(*r));
@@ -689,12 +689,12 @@ Tx& Tx::operator=(Tx&& o) noexcept {
   return *this;
 }
 
-base::Result<ExecResult> Tx::Exec(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<ExecResult> Tx::Exec(const Context& ctx, std::string_view query, ArgsView args) {
   if (!done_ || done_->done) return ErrTxDone;
   return db_->ExecDC(ctx, dc_, query, args, false);
 }
 
-base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, ArgsView args) {
   if (!done_ || done_->done) return ErrTxDone;
   // The rows keep the connection object alive even if the transaction ends
   // first (they then report it closed).
@@ -706,7 +706,7 @@ base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, const A
   return rows;
 }
 
-Row Tx::QueryRow(const Context& ctx, std::string_view query, const Args& args) {
+Row Tx::QueryRow(const Context& ctx, std::string_view query, ArgsView args) {
   auto r = Query(ctx, query, args);
   if (!r.ok()) return Row(r.error());
   return Row(std::move(*r));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,29 @@ struct TxState {
 };
 
 using Args = std::vector<Arg>;
+
+// The arguments of one call, seen without copying: an Args vector, or a
+// braced list written in the call (st.QueryRow({id})). A parameter type
+// only: it does not keep a braced list alive past the call.
+class ArgsView {
+ public:
+  ArgsView() = default;
+  ArgsView(const Args& args) : data_(args.data()), size_(args.size()) {}  // NOLINT
+  // The list lives until the end of the call that it is written in.
+  ArgsView(std::initializer_list<Arg> args) {  // NOLINT
+    data_ = args.begin();
+    size_ = args.size();
+  }
+  const Arg* begin() const { return data_; }
+  const Arg* end() const { return data_ + size_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Arg& operator[](size_t i) const { return data_[i]; }
+
+ private:
+  const Arg* data_ = nullptr;
+  size_t size_ = 0;
+};
 
 // Outcome of a statement that returns no rows.
 class ExecResult {
@@ -166,12 +190,12 @@ class Stmt {
   Stmt& operator=(Stmt&&) noexcept;
   ~Stmt() { Close(); }
 
-  base::Result<ExecResult> Exec(const Args& args = {}) { return Exec(Context(), args); }
-  base::Result<ExecResult> Exec(const Context& ctx, const Args& args);
-  base::Result<Rows> Query(const Args& args = {}) { return Query(Context(), args); }
-  base::Result<Rows> Query(const Context& ctx, const Args& args);
-  Row QueryRow(const Args& args = {}) { return QueryRow(Context(), args); }
-  Row QueryRow(const Context& ctx, const Args& args);
+  base::Result<ExecResult> Exec(ArgsView args = {}) { return Exec(Context(), args); }
+  base::Result<ExecResult> Exec(const Context& ctx, ArgsView args);
+  base::Result<Rows> Query(ArgsView args = {}) { return Query(Context(), args); }
+  base::Result<Rows> Query(const Context& ctx, ArgsView args);
+  Row QueryRow(ArgsView args = {}) { return QueryRow(Context(), args); }
+  Row QueryRow(const Context& ctx, ArgsView args);
   base::Error Close();
 
  private:
@@ -194,18 +218,18 @@ class Tx {
   Tx& operator=(Tx&&) noexcept;
   ~Tx() { Rollback(); }
 
-  base::Result<ExecResult> Exec(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(std::string_view query, ArgsView args = {}) {
     return Exec(Context(), query, args);
   }
-  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, const Args& args);
-  base::Result<Rows> Query(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, ArgsView args);
+  base::Result<Rows> Query(std::string_view query, ArgsView args = {}) {
     return Query(Context(), query, args);
   }
-  base::Result<Rows> Query(const Context& ctx, std::string_view query, const Args& args);
-  Row QueryRow(std::string_view query, const Args& args = {}) {
+  base::Result<Rows> Query(const Context& ctx, std::string_view query, ArgsView args);
+  Row QueryRow(std::string_view query, ArgsView args = {}) {
     return QueryRow(Context(), query, args);
   }
-  Row QueryRow(const Context& ctx, std::string_view query, const Args& args);
+  Row QueryRow(const Context& ctx, std::string_view query, ArgsView args);
   base::Result<Stmt> Prepare(std::string_view query) { return Prepare(Context(), query); }
   base::Result<Stmt> Prepare(const Context& ctx, std::string_view query);
   base::Error Commit();
@@ -227,18 +251,18 @@ class DB : public std::enable_shared_from_this<DB> {
   DB(const DB&) = delete;
   DB& operator=(const DB&) = delete;
 
-  base::Result<ExecResult> Exec(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(std::string_view query, ArgsView args = {}) {
     return Exec(Context(), query, args);
   }
-  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, const Args& args);
-  base::Result<Rows> Query(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, ArgsView args);
+  base::Result<Rows> Query(std::string_view query, ArgsView args = {}) {
     return Query(Context(), query, args);
   }
-  base::Result<Rows> Query(const Context& ctx, std::string_view query, const Args& args);
-  Row QueryRow(std::string_view query, const Args& args = {}) {
+  base::Result<Rows> Query(const Context& ctx, std::string_view query, ArgsView args);
+  Row QueryRow(std::string_view query, ArgsView args = {}) {
     return QueryRow(Context(), query, args);
   }
-  Row QueryRow(const Context& ctx, std::string_view query, const Args& args);
+  Row QueryRow(const Context& ctx, std::string_view query, ArgsView args);
   base::Result<Stmt> Prepare(std::string_view query) { return Prepare(Context(), query); }
   base::Result<Stmt> Prepare(const Context& ctx, std::string_view query);
   base::Result<Tx> Begin() { return Begin(Context(), {}); }
@@ -275,11 +299,11 @@ class DB : public std::enable_shared_from_this<DB> {
   base::Result<T> Retry(F&& op);
 
   base::Result<ExecResult> ExecDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                                  std::string_view query, const Args& args, bool release);
+                                  std::string_view query, ArgsView args, bool release);
   // Rows on dc; with toPool the connection goes back to the pool when they
   // close (or at once on failure).
   base::Result<Rows> QueryDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                             std::string_view query, const Args& args, bool toPool);
+                             std::string_view query, ArgsView args, bool toPool);
   // The statement's driver statement on dc, prepared on first use.
   base::Result<driver::Stmt*> StmtOn(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
                                      const std::shared_ptr<StmtState>& st);
@@ -307,6 +331,6 @@ std::shared_ptr<DB> OpenDB(std::shared_ptr<driver::Connector> connector);
 
 // Converts the arguments for a driver connection (names, ordinals, the
 // driver's own checks).
-base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, const Args& args);
+base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, ArgsView args);
 
 }  // namespace sqldb
