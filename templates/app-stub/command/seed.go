@@ -6,6 +6,7 @@ import (
 
 	"github.com/fernwick/app-stub/config"
 	"github.com/fernwick/app-stub/repository"
+
 	"github.com/fernwick/framework/cmd"
 )
 

@@ -12,6 +12,7 @@ import (
 	"github.com/fernwick/app-stub/middleware"
 	"github.com/fernwick/app-stub/repository"
 	"github.com/fernwick/app-stub/route"
+
 	"github.com/fernwick/framework/cmd"
 	"github.com/fernwick/framework/utils"
 	"github.com/fernwick/framework/web"

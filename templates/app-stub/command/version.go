@@ -4,6 +4,7 @@ import (
 	"fmt"
 
 	"github.com/fernwick/app-stub/config"
+
 	"github.com/fernwick/framework/cmd"
 )
 

@@ -7,6 +7,7 @@ import (
 	"time"
 
 	"github.com/fernwick/app-stub/helper"
+
 	"github.com/fernwick/framework/utils"
 )
 

@@ -4,6 +4,7 @@ import (
 	"sync"
 
 	"github.com/fernwick/app-stub/config"
+
 	"github.com/fernwick/framework/web"
 )
 

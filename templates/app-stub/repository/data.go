@@ -7,6 +7,7 @@ import (
 	"github.com/fernwick/app-stub/config"
 	"github.com/fernwick/app-stub/contract"
 	"github.com/fernwick/app-stub/model"
+
 	"github.com/fernwick/framework/web"
 )
 

@@ -3,6 +3,7 @@ package route
 import (
 	"github.com/fernwick/app-stub/controller"
 	"github.com/fernwick/app-stub/middleware"
+
 	"github.com/fernwick/framework/web"
 )
 
