@@ -1,10 +1,7 @@
 #include "code/app.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
-#include "base/quote.h"
 #include "code/code.h"
 #include "code/output.h"
 #include "embed/embed.h"
@@ -26,8 +23,6 @@ bool IsModulePathByte(char c) {
 // The embedded file at `path`; the build embeds every one this unit names.
 std::string_view Embedded(std::string_view path) { return embed::Find(path).value_or(std::string_view()); }
 
-bool PathExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
-
 }  // namespace
 
 std::string Extension(const std::string& path) {
@@ -36,6 +31,8 @@ std::string Extension(const std::string& path) {
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
   return path.substr(dot);
 }
+
+bool PathExists(const std::string& path) { return utils::FileExist(path) || utils::DirExist(path); }
 
 bool IsDataFile(const std::string& path) { return path.ends_with("data" + Extension(path)); }
 

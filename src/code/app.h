@@ -38,6 +38,9 @@ base::Error createFile(const std::string& content, const std::string& path, cons
 // The extension of `path`: from the last "." of its last element on, or "".
 std::string Extension(const std::string& path);
 
+// True when something (a file or a directory) is at `path`.
+bool PathExists(const std::string& path);
+
 // True when `path` ends with "data" followed by its extension (model/data.go).
 bool IsDataFile(const std::string& path);
 

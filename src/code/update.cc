@@ -1,16 +1,12 @@
 // `update`: the skeleton files of each project rewritten from the skeleton
 // this build carries, keeping what belongs to the project.
-#include "base/quote.h"
 #include "code/app.h"
 #include "code/code.h"
 #include "stub/project.h"
-#include "utils/files.h"
 
 namespace code {
 
 namespace {
-
-bool PathExists(const std::string& path) { return utils::FileExist(path) || utils::DirExist(path); }
 
 // An existing file that update leaves alone: the configuration (unless
 // forced), the seeding code the developer writes into command/seed.go
