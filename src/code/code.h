@@ -25,6 +25,11 @@ class Code {
   base::Error CreateCfg() const;
   // In the current project: a starter model file per name.
   base::Error CreateModel(const std::string& ref, const std::vector<std::string>& names) const;
+  // New application projects from the skeleton, one directory per name.
+  base::Error CreateApp(const std::string& category, const std::string& prefix,
+                        std::vector<std::string> names) const;
+  // Per project: the skeleton files rewritten, the project's own kept.
+  base::Error Update() const;
 
   // The back-end generators of one project, in their fixed order.
   base::Error GenerateApi(const std::string& key, const std::string& moduleName,

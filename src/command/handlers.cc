@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include "base/quote.h"
-#include "buildinfo.h"
 #include "command/command.h"
 #include "code/code.h"
 #include "command/flags.h"
@@ -15,6 +14,7 @@
 #include "repository/data_repository.h"
 #include "repository/database.h"
 #include "stub/project.h"
+#include "stub/skeleton.h"
 #include "utils/validate.h"
 #include "validator/model_name.h"
 
@@ -70,7 +70,9 @@ base::Error runCode(cmd::Command&, const Args& args) {
 
 base::Error runConfig(cmd::Command&, const Args&) { return Worker().CreateCfg(); }
 
-base::Error runCreate(cmd::Command&, const Args&) { return notBuilt("create"); }
+base::Error runCreate(cmd::Command&, const Args& args) {
+  return Worker().CreateApp(Flags().category, Flags().prefix, args);
+}
 
 base::Error runDb(cmd::Command&, const Args& args) {
   if (base::Error err = config::Init()) return base::Errorf("config.Init({})", err);
@@ -150,7 +152,7 @@ base::Error runStart(cmd::Command&, const Args& args) {
   return notBuilt("start");
 }
 
-base::Error runUpdate(cmd::Command&, const Args&) { return notBuilt("update"); }
+base::Error runUpdate(cmd::Command&, const Args&) { return Worker().Update(); }
 
 base::Error runUpgrade(cmd::Command&, const Args&) {
   return base::Error("upgrade not supported yet");
@@ -162,7 +164,7 @@ base::Error runVersion(cmd::Command&, const Args&) {
     text = std::string(kVersion) + "\n";
   } else {
     text = fmt::format("fwkgen {} {} {}\n{} {} {}\n", kVersion, Build().revision, Build().platform,
-                       kStubName, kStubVersion, FWK_STUB_REVISION);
+                       kStubName, kStubVersion, stub::StubGitRev);
   }
   return cmd::WriteStdout(text);
 }

@@ -1,0 +1,54 @@
+// Making new application projects from the skeleton, and refreshing the
+// skeleton files of existing ones.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "stub/skeleton.h"
+
+namespace code {
+
+// The module path prefix of a new project when --prefix names none.
+inline constexpr const char* defaultModulePrefix = "github.com/fernwick";
+
+// The creator behind `create`.
+struct App {
+  bool verbose = false;
+  bool force = false;
+  std::string category;  // "" for a Go application; "next-app" lists the names
+  std::string prefix;    // module path prefix; defaultModulePrefix when empty
+
+  base::Error Create(const std::vector<std::string>& names) const;
+  // One project per name, each in the directory of that name.
+  base::Error createApp(const std::vector<std::string>& names) const;
+  base::Error createGitignore(const std::string& name) const;
+  base::Error createMakefile(const std::string& name) const;
+};
+
+// Writes one file of a new project. An existing file is left alone, unless
+// force is set and its name does not end in "data" plus its extension (the
+// project's own data files survive). The template `content` is run with
+// `data` when it is given, otherwise written as it is; Go sources (but not
+// the data files) get the generated-file header first.
+base::Error createFile(const std::string& content, const std::string& path, const tmpl::Value* data,
+                       bool verbose, bool force);
+
+// The extension of `path`: from the last "." of its last element on, or "".
+std::string Extension(const std::string& path);
+
+// True when something (a file or a directory) is at `path`.
+bool PathExists(const std::string& path);
+
+// True when `path` ends with "data" followed by its extension (model/data.go).
+bool IsDataFile(const std::string& path);
+
+// Every occurrence of the skeleton's module path replaced by `moduleName`.
+std::string ReplaceSkeletonModule(std::string content, const std::string& moduleName);
+
+// A --prefix value that can lead a module path: "/"-separated elements of
+// letters, digits and "-._~", none empty, "." or "..".
+base::Error ValidateModulePrefix(const std::string& prefix);
+
+}  // namespace code

@@ -1,0 +1,118 @@
+package middleware
+
+import (
+	"net/url"
+	"strings"
+
+	"github.com/fernwick/app-stub/config"
+	"github.com/fernwick/app-stub/proxy"
+
+	"github.com/fernwick/framework/web"
+)
+
+// Chain wraps next in the request chain: origin check, content type, bearer
+// authentication against the required rights, next, after
+func Chain(next web.Next, rights ...int64) web.Next {
+	return func(c *web.Ctx) (any, error) {
+		if err := checkOrigin(c); err != nil {
+			return nil, err
+		}
+		before(c)
+		if err := bearerAuth(c, rights); err != nil {
+			return nil, err
+		}
+		value, err := next(c)
+		after(c)
+		return value, err
+	}
+}
+
+// Direct wraps next in the request chain without authentication; the rights
+// are not used
+func Direct(next web.Next, rights ...int64) web.Next {
+	return func(c *web.Ctx) (any, error) {
+		if err := checkOrigin(c); err != nil {
+			return nil, err
+		}
+		before(c)
+		value, err := next(c)
+		after(c)
+		return value, err
+	}
+}
+
+func checkOrigin(c *web.Ctx) error {
+	origin := c.Origin()
+	if origin == "" {
+		return nil
+	}
+	if !CheckCors(origin) {
+		return web.ErrCrossOriginRequestBlocked
+	}
+	c.SetOrigin(origin)
+	return nil
+}
+
+func before(c *web.Ctx) {
+	setContentType(c)
+}
+
+func after(c *web.Ctx) {
+}
+
+// bearerAuth resolves the bearer token into the caller and checks that the
+// caller holds every required right
+func bearerAuth(c *web.Ctx, rights []int64) error {
+	token := c.BearerToken()
+	if token == "" {
+		return web.ErrUnauthorized
+	}
+	auth, err := proxy.GetAuthByAccessToken(token)
+	if err != nil {
+		return err
+	}
+	userRight := auth.UserRight
+	c.Init(auth.UserID, userRight)
+	auth.Release()
+	for _, right := range rights {
+		if right < 1 || right&userRight <= 0 {
+			return web.ErrForbidden
+		}
+	}
+	return nil
+}
+
+// CheckCors admits an origin on the configured domain or one of its
+// subdomains, and http(s)://localhost:3000; every origin when no domain is
+// configured. The host is compared whole, so that "example.com" does not
+// admit "evil-example.com".
+func CheckCors(origin string) bool {
+	domain := config.App().Domain
+	if domain == "" {
+		return true
+	}
+	u, err := url.Parse(origin)
+	if err != nil || u.Scheme == "" || u.Host == "" || u.User != nil || u.Path != "" || u.RawQuery != "" || u.Fragment != "" {
+		return false
+	}
+	host := u.Hostname()
+	if strings.EqualFold(host, "localhost") && u.Port() == "3000" {
+		return true
+	}
+	if strings.EqualFold(host, domain) {
+		return true
+	}
+	n := len(host) - len(domain)
+	return n > 1 && host[n-1] == '.' && strings.EqualFold(host[n:], domain)
+}
+
+// Cors answers a cross-origin preflight request
+func Cors(set func(key string, value string), origin string, methods []string) {
+	set("Access-Control-Allow-Origin", origin)
+	if len(methods) > 0 {
+		set("Access-Control-Allow-Methods", strings.Join(methods, ", "))
+	}
+	set("Access-Control-Allow-Headers", "Accept, Authorization, Content-Type, Attrs")
+	set("Access-Control-Max-Age", "86400")
+	set("Vary", "Accept-Encoding, Origin")
+}

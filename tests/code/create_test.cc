@@ -1,0 +1,208 @@
+// `fwkgen create`: new projects from the skeleton, the files written around
+// it, and the rules for files that already exist.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "stub/copyright.h"
+#include "stub/skeleton.h"
+#include "support/project.h"
+
+namespace {
+
+using testing_support::ProcessResult;
+using testing_support::ReadFileOrDie;
+using testing_support::RunFwkgen;
+using testing_support::TempDir;
+
+ProcessResult FwkgenIn(const TempDir& dir, const std::vector<std::string>& args) {
+  testing_support::ProcessOptions options;
+  options.dir = dir.path();
+  return RunFwkgen(args, options);
+}
+
+// The files of `project` relative to it, sorted.
+std::vector<std::string> Files(const std::string& project) {
+  std::vector<std::string> out;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(project)) {
+    if (entry.is_regular_file()) out.push_back(std::filesystem::relative(entry.path(), project).string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool StartsWithHeader(const std::string& text) {
+  const std::string header = testing_support::WithoutFirstLine(stub::CopyRightText(2020));
+  return text.starts_with("// Copyright ") && testing_support::WithoutFirstLine(text).starts_with(header);
+}
+
+TEST(Create, WritesTheSkeletonThenGitignoreAndMakefile) {
+  TempDir dir;
+  ProcessResult r = FwkgenIn(dir, {"create", "-v", "web"});
+  EXPECT_EQ(r.err, "");
+  std::string announced;
+  std::vector<std::string> expected;
+  for (const stub::AppData& file : stub::NewAppFiles()) {
+    announced += "create web/" + file.Key + "\n";
+    expected.push_back(file.Key);
+  }
+  announced += "create web/.gitignore\ncreate web/Makefile\n";
+  EXPECT_EQ(r.out, announced);
+  expected.push_back(".gitignore");
+  expected.push_back("Makefile");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Files(dir / "web"), expected);
+
+  const std::string root = dir / "web/";
+  // Go sources open with the generated-file header, except the project's
+  // data files; nothing else gets it.
+  for (const std::string& file : expected) {
+    const std::string text = ReadFileOrDie(root + file);
+    const bool go = file.ends_with(".go");
+    EXPECT_EQ(StartsWithHeader(text), go && !file.ends_with("data.go")) << file;
+    if (go && !StartsWithHeader(text)) {
+      EXPECT_TRUE(text.starts_with("package ")) << file;
+    }
+    // Every template field filled, every import of the skeleton's own
+    // packages moved to the new module.
+    EXPECT_EQ(text.find("{{"), std::string::npos) << file;
+    EXPECT_EQ(text.find("github.com/fernwick/app-stub"), std::string::npos) << file;
+  }
+
+  EXPECT_TRUE(ReadFileOrDie(root + "go.mod").starts_with("module github.com/fernwick/web\n\ngo 1.18\n"));
+  EXPECT_NE(ReadFileOrDie(root + "main.go").find("\t\"github.com/fernwick/web/command\"\n"), std::string::npos);
+  EXPECT_TRUE(ReadFileOrDie(root + "LICENSE").starts_with("                    GNU AFFERO GENERAL PUBLIC LICENSE\n"
+                                                          "                       Version 3, 19 November 2007\n"));
+  EXPECT_TRUE(ReadFileOrDie(root + "README.md").starts_with("# web\n"));
+  const std::string config = ReadFileOrDie(root + "config/config.go");
+  for (const char* line : {"\t_key        = \"web\"\n", "\t_databaseDriver    = \"mysql\"\n",
+                           "\t_databaseHost      = \"127.0.0.1\"\n", "\t_databaseName      = \"web\"\n",
+                           "\t_databaseUser      = \"web\"\n", "\t_databaseCharset   = \"utf8\"\n",
+                           "\t_databaseCollation = \"utf8_general_ci\"\n"}) {
+    EXPECT_NE(config.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(ReadFileOrDie(root + "config/app.go").find("\t\tAppName:                    \"web\",\n"),
+            std::string::npos);
+  const std::string version = ReadFileOrDie(root + "config/version.go");
+  EXPECT_NE(version.find("\tStubVersion = \"v0.1.9\"\n"), std::string::npos);
+  EXPECT_NE(version.find("\tStubGitRev = \"" + std::string(stub::StubGitRev) + "\"\n"), std::string::npos);
+
+  EXPECT_EQ(ReadFileOrDie(root + ".gitignore"),
+            "\n.DS_Store\n\n/bin/\n/log/\n/vendor/\n/public/\n/storage/\n/database/\n/.config/\n\n"
+            "env.json\nconfig.json\n\ndev.bash\nmake.bash\nrelease.bash\n");
+  const std::string makefile = ReadFileOrDie(root + "Makefile");
+  EXPECT_NE(makefile.find("RELEASES := bin/web-darwin-amd64 bin/web-darwin-arm64 bin/web-windows-amd64.exe "
+                          "bin/web-linux-amd64\n"),
+            std::string::npos);
+}
+
+TEST(Create, SeveralApplicationsUnderAPrefix) {
+  TempDir dir;
+  ProcessResult r = FwkgenIn(dir, {"create", "--prefix", "example.com/team", "shop", "blog"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+  for (const char* name : {"shop", "blog"}) {
+    const std::string root = dir / name;
+    const std::string module = std::string("example.com/team/") + name;
+    EXPECT_TRUE(ReadFileOrDie(root + "/go.mod").starts_with("module " + module + "\n")) << name;
+    EXPECT_NE(ReadFileOrDie(root + "/repository/data.go").find("\t\"" + module + "/contract\"\n"), std::string::npos);
+    EXPECT_NE(ReadFileOrDie(root + "/config/config.go").find(std::string("\t_key        = \"") + name + "\"\n"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(root + "/Makefile"));
+  }
+  // Passwords and keys are drawn when the configuration is made, never
+  // written into the sources.
+  EXPECT_NE(ReadFileOrDie(dir / "shop/config/database.go").find("\t\tPassword:  helper.RandString(16),\n"),
+            std::string::npos);
+}
+
+TEST(Create, ExistingFilesAreKeptWithoutForceAndDataFilesEvenWithIt) {
+  TempDir dir;
+  ASSERT_EQ(FwkgenIn(dir, {"create", "web"}).err, "");
+  const std::vector<std::string> changed = {"main.go",         "LICENSE",          "Makefile",
+                                            ".gitignore",      "model/data.go",    "contract/data.go",
+                                            "route/data.go",   "config/config.go", "go.mod"};
+  for (const std::string& f : changed) testing_support::WriteFileOrDie(dir / "web/" + f, "mine\n");
+  std::filesystem::remove(dir / "web/route/route.go");
+
+  // Without force: only what is missing is written, and announced.
+  ProcessResult r = FwkgenIn(dir, {"create", "-v", "web"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "create web/route/route.go\n");
+  for (const std::string& f : changed) EXPECT_EQ(ReadFileOrDie(dir / "web/" + f), "mine\n") << f;
+
+  // With force: everything but the data files.
+  r = FwkgenIn(dir, {"create", "-f", "web"});
+  EXPECT_EQ(r.err, "");
+  for (const std::string& f : changed) {
+    EXPECT_EQ(ReadFileOrDie(dir / "web/" + f) == "mine\n", f.ends_with("data.go")) << f;
+  }
+}
+
+TEST(Create, RefusesBadArgumentsBeforeWritingAnything) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"create"}, "cmd(create): applicationName required\n"},
+      {{"create", "x-app"}, "cmd(create): applicationName required\n"},
+      {{"create", "-c", "other", "web"}, "cmd(create): `other` not supported yet\n"},
+      {{"create", "web2"}, "cmd(create): validate: 'web2' invalid, must match regex /^([a-zA-Z]+)$/\n"},
+      {{"create", "web", ".."}, "cmd(create): validate: '..' invalid, must match regex /^([a-zA-Z]+)$/\n"},
+      {{"create", "next-app", "../web"},
+       "cmd(create): validate: '../web' invalid, must match regex /^([a-zA-Z]+)$/\n"},
+      {{"create", "--prefix", "example.com/\"x", "web"}, "cmd(create): prefix `example.com/\"x` invalid\n"},
+      {{"create", "--prefix", "example.com/../x", "web"}, "cmd(create): prefix `example.com/../x` invalid\n"},
+      {{"create", "--prefix", "example.com/", "web"}, "cmd(create): prefix `example.com/` invalid\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    ProcessResult r = FwkgenIn(dir, c.args);
+    EXPECT_EQ(r.err, c.err) << c.args.back();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << c.args.back();
+  }
+}
+
+TEST(Create, NextAppListsTheNamesOnly) {
+  TempDir dir;
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"create", "next-app", "web", "api"},
+                                               std::vector<std::string>{"create", "-c", "next-app", "web", "api"}}) {
+    ProcessResult r = FwkgenIn(dir, args);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "key: web\nkey: api\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// The release targets build with GOOS and GOARCH from their names.
+TEST(Create, MakefileBuildsEveryReleaseTarget) {
+  if (std::system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "make is not installed";
+  TempDir dir;
+  ASSERT_EQ(FwkgenIn(dir, {"create", "web"}).err, "");
+  testing_support::ProcessOptions options;
+  options.dir = dir / "web";
+  ProcessResult r = testing_support::RunProcess({"make", "-n", "GIT_COMMIT=abc"}, options);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string commands = std::regex_replace(r.out, std::regex("\\\\\n\t*"), "");
+  struct Target {
+    const char* os;
+    const char* arch;
+    const char* bin;
+  };
+  for (const Target& t : {Target{"darwin", "amd64", "web-darwin-amd64"}, Target{"darwin", "arm64", "web-darwin-arm64"},
+                          Target{"windows", "amd64", "web-windows-amd64.exe"},
+                          Target{"linux", "amd64", "web-linux-amd64"}}) {
+    const std::string platform = std::string(t.os) + "/" + t.arch;
+    const std::string line = std::string("CGO_ENABLED=0 GOOS=") + t.os + " GOARCH=" + t.arch +
+                             " go build -ldflags \"-X main.osarch=" + platform +
+                             " -X main.gitrev=abc -s -w\" -buildmode=exe -tags release -o bin/" + t.bin + " .\n";
+    EXPECT_NE(commands.find(line), std::string::npos) << line << "in\n" << commands;
+  }
+  r = testing_support::RunProcess({"make", "-n", "clean"}, options);
+  EXPECT_EQ(r.out, "rm -rf bin\n");
+}
+
+}  // namespace
