@@ -17,13 +17,12 @@ using testing_support::TempDir;
 using tooling_test::Git;
 using tooling_test::HostTarget;
 
+// Without imports: the runtime alone is compiled for each target.
 const char kMain[] = R"(package main
-
-import "fmt"
 
 var osarch, gitrev string
 
-func main() { fmt.Println(osarch + "|" + gitrev) }
+func main() { println(osarch + "|" + gitrev) }
 )";
 
 void WriteProgram(const std::string& dir, const std::string& module) {
@@ -39,7 +38,8 @@ std::string Commit(const std::string& dir) {
   return Git(dir, {"rev-parse", "HEAD"});
 }
 
-std::string Output(const std::string& binary) { return RunProcess({binary}).out; }
+// What the program printed (println writes to standard error).
+std::string Output(const std::string& binary) { return RunProcess({binary}).err; }
 
 // What `go version -m` reads back of how a binary was built.
 std::string BuildInfo(const std::string& binary, const TempDir& go) {
