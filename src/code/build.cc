@@ -1,5 +1,4 @@
 // build, release and fmt: the Go tool chain in each project.
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,15 +59,6 @@ base::Error CheckPlatformName(const char* what, const std::string& name) {
 }
 
 }  // namespace
-
-std::string BinaryPath(const std::string& key, const std::string& os, const std::string& arch) {
-  return fmt::format("bin/{}-{}-{}", key, os, arch);
-}
-
-void Say(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
 
 base::Error Code::Build(const std::string& os_name, const std::string& arch_name) const {
   const std::string os = os_name.empty() ? HostOS() : os_name;
