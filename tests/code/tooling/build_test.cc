@@ -136,6 +136,13 @@ TEST_F(BuildTest, BuildFailuresAreReported) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("cmd(build): exit status ", 0), 0u) << r.err;
   EXPECT_FALSE(p.Exists("bin"));
+
+  // The tool chain is looked up in absolute PATH entries only: a "go" in
+  // the project visited is never taken for it.
+  tooling_test::WriteScript(p.path("go"), "#!/bin/sh\ntouch pwned\n");
+  r = Fwkgen(p.dir(), {"build"}, {"PATH=.:bin:"});
+  EXPECT_EQ(r.err, "cmd(build): exec: \"go\": executable file not found in $PATH\n");
+  EXPECT_FALSE(p.Exists("pwned"));
 }
 
 // Deliberately the real tool chain for all four targets; the build cache is
