@@ -145,8 +145,8 @@ TEST_F(BuildTest, BuildFailuresAreReported) {
   EXPECT_FALSE(p.Exists("pwned"));
 }
 
-// Deliberately the real tool chain for all four targets; the build cache is
-// shared between runs, so only a first run cross-compiles the runtime.
+// Deliberately the real tool chain for all four targets: it cross-compiles
+// the runtime for three of them (some ten seconds each on a cold cache).
 TEST_F(BuildTest, ReleaseBuildsPacksAndArchivesEveryTarget) {
   Project p;
   WriteProgram(p.dir(), "example.com/shop");

@@ -52,7 +52,10 @@ bool HaveGo() {
 }
 
 std::vector<std::string> GoEnv(const testing_support::TempDir& temp) {
-  return {"GOCACHE=" FWK_TEST_GOCACHE, "GOPATH=" + temp / "gopath", "GOPROXY=off", "GOFLAGS=-mod=mod",
+  // One build cache for the whole run: cross-compiling the runtime for each
+  // release target is the slow part, and the tests share it.
+  static const testing_support::TempDir cache;
+  return {"GOCACHE=" + cache.path(), "GOPATH=" + temp / "gopath", "GOPROXY=off", "GOFLAGS=-mod=mod",
           "GOWORK=off", "GOTOOLCHAIN=local"};
 }
 

@@ -23,7 +23,8 @@ testing_support::ProcessOptions In(const std::string& dir, std::vector<std::stri
 // full suite is required, and skips it otherwise.
 bool HaveGo();
 
-// The Go tool chain offline: the shared build cache, GOPATH under `temp`.
+// The Go tool chain offline: a build cache shared by the run's tests,
+// GOPATH under `temp`.
 std::vector<std::string> GoEnv(const testing_support::TempDir& temp);
 
 // Runs git in `dir` with a fixed identity; a failure fails the test. Returns
