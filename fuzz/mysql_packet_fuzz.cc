@@ -67,15 +67,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         mc.sequence = 1;
         auto count = mc.readResultSetHeaderPacket();
         if (!count.ok() || *count == 0) break;
-        auto cols = mc.readColumns(*count);
-        if (!cols.ok()) break;
+        // Binary results come from statements, which keep the definition
+        // packets to compare them with those of the next execution.
+        std::string known;
         mysql::mysqlRows rows(&mc, mode == 2);
-        rows.rs.columns = std::move(*cols);
+        if (mc.readColumns(*count, rows.rs.columns, mode == 2 ? &known : nullptr)) break;
         std::vector<sqldb::Value> dest(rows.Columns().size());
         for (int i = 0; i < 10000 && !rows.Next(dest); ++i) {
         }
         rows.NextResultSet();
         rows.Close();
+        if (mode == 2 && !mc.closed.load()) {  // the next execution
+          mc.sequence = 1;
+          mc.clearResult();
+          auto again = mc.readResultSetHeaderPacket();
+          if (!again.ok() || *again == 0) break;
+          mysql::mysqlRows next(&mc, true);
+          next.rs.columns = rows.rs.columns;
+          if (mc.readColumns(*again, next.rs.columns, &known)) break;
+          std::vector<sqldb::Value> row(next.Columns().size());
+          for (int i = 0; i < 10000 && !next.Next(row); ++i) {
+          }
+          next.Close();
+        }
         break;
       }
       case 3: {  // a prepare response

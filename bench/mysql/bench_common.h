@@ -24,6 +24,13 @@ inline std::string Env(const char* name) {
   return v ? v : "";
 }
 
+// FWK_BENCH_ONLY=point|stream|insert runs one workload (for profiling);
+// unset runs all three.
+inline bool Wanted(const char* workload) {
+  std::string only = Env("FWK_BENCH_ONLY");
+  return only.empty() || only == workload;
+}
+
 // Current resident set size in KiB (from /proc).
 inline long RssKiB() {
   std::FILE* f = std::fopen("/proc/self/statm", "r");

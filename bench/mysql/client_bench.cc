@@ -21,7 +21,7 @@ int main() {
     return 1;
   }
 
-  {  // prepared point selects
+  if (bench::Wanted("point")) {  // prepared point selects
     auto st = pool.Prepare(bench::kPointQuery);
     if (!st.ok()) return std::fprintf(stderr, "%s\n", st.error().message().c_str()), 1;
     long before = bench::RssKiB();
@@ -38,7 +38,7 @@ int main() {
     bench::Report("ours", "prepared point select", bench::kPointSelects, t, before, bench::RssKiB());
     if (sum == 0) return 1;
   }
-  {  // streaming
+  if (bench::Wanted("stream")) {  // streaming
     long before = bench::RssKiB(), peak = before;
     bench::Timer t;
     auto rows = pool.Query(bench::kStreamQuery);
@@ -54,7 +54,7 @@ int main() {
     if (rows->Err()) return std::fprintf(stderr, "%s\n", rows->Err().message().c_str()), 1;
     bench::Report("ours", "stream 1M rows", n, t, before, std::max(peak, bench::RssKiB()));
   }
-  {  // inserts in one transaction
+  if (bench::Wanted("insert")) {  // inserts in one transaction
     if (auto r = pool.Exec("TRUNCATE TABLE bench_insert"); !r.ok()) return 1;
     long before = bench::RssKiB();
     bench::Timer t;

@@ -29,7 +29,7 @@ int main() {
                           bench::Env("FWK_TEST_MYSQL_PASSWORD").c_str(), "fwk_bench", port, nullptr, 0))
     return Fail(db, "connect");
 
-  {  // prepared point selects
+  if (bench::Wanted("point")) {  // prepared point selects
     MYSQL_STMT* st = mysql_stmt_init(db);
     if (mysql_stmt_prepare(st, bench::kPointQuery, std::strlen(bench::kPointQuery))) return StmtFail(st, "prepare");
     long before = bench::RssKiB();
@@ -66,7 +66,7 @@ int main() {
     mysql_stmt_close(st);
     if (sum == 0) return 1;
   }
-  {  // streaming, row by row
+  if (bench::Wanted("stream")) {  // streaming, row by row
     long before = bench::RssKiB(), peak = before;
     bench::Timer t;
     if (mysql_query(db, bench::kStreamQuery)) return Fail(db, "query");
@@ -84,7 +84,7 @@ int main() {
     mysql_free_result(res);
     bench::Report("mariadb", "stream 1M rows", n, t, before, std::max(peak, bench::RssKiB()));
   }
-  {  // inserts in one transaction
+  if (bench::Wanted("insert")) {  // inserts in one transaction
     if (mysql_query(db, "TRUNCATE TABLE bench_insert")) return Fail(db, "truncate");
     long before = bench::RssKiB();
     bench::Timer t;

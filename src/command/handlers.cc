@@ -145,8 +145,6 @@ base::Error runRelease(cmd::Command&, const Args&) { return Worker().Release(); 
 
 base::Error runRun(cmd::Command&, const Args& args) { return Worker().Run(args); }
 
-base::Error runServe(cmd::Command&, const Args&) { return notBuilt("serve"); }
-
 base::Error runSite(cmd::Command&, const Args& args) {
   if (base::Error err = utils::ValidateDomain(args)) return err;
   return Worker().CreateSite(Flags().prefix, args);

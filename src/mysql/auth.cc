@@ -396,7 +396,11 @@ base::Result<std::string> mysqlConn::getSystemVar(std::string_view name) {
   auto* r = static_cast<mysqlRows*>(rows->get());
   std::vector<sqldb::Value> dest(1);
   // Read the value as text whatever its column type.
-  for (auto& c : r->rs.columns) c.fieldType = fieldTypeVarChar;
+  if (r->rs.columns) {
+    auto asText = std::make_shared<columnSet>(*r->rs.columns);
+    for (auto& c : asText->fields) c.fieldType = fieldTypeVarChar;
+    r->rs.columns = std::move(asText);
+  }
   base::Error e = r->Next(dest);
   std::string value;
   if (!e) {

@@ -9,6 +9,28 @@ buffer::buffer(NetConn* conn) : nc(conn) {
   cur_ = &dbuf_[0];
 }
 
+buffer& buffer::operator=(buffer&& o) noexcept {
+  if (this == &o) return *this;
+  std::vector<char>* cur = nullptr;
+  if (o.cur_ == &o.dbuf_[0]) cur = &dbuf_[0];
+  else if (o.cur_ == &o.dbuf_[1]) cur = &dbuf_[1];
+  else if (o.cur_ == &o.grown_) cur = &grown_;
+  else if (o.cur_ == &o.once_) cur = &once_;
+  dbuf_[0] = std::move(o.dbuf_[0]);
+  dbuf_[1] = std::move(o.dbuf_[1]);
+  grown_ = std::move(o.grown_);
+  once_ = std::move(o.once_);
+  cur_ = cur;
+  idx_ = o.idx_;
+  length_ = o.length_;
+  flipcnt_ = o.flipcnt_;
+  timeout = o.timeout;
+  nc = o.nc;
+  o.cur_ = nullptr;
+  o.idx_ = o.length_ = 0;
+  return *this;
+}
+
 base::Error buffer::fill(size_t need) {
   std::vector<char>* dest = &dbuf_[flipcnt_ & 1];
   if (dest->size() < need) {

@@ -163,7 +163,7 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlConn::Query(
     finish();
     return rows.error();
   }
-  static_cast<mysqlRows*>(rows->get())->finish = [this] { finish(); };
+  if (watching) static_cast<mysqlRows*>(rows->get())->finish = [this] { finish(); };
   return rows;
 }
 
@@ -194,9 +194,7 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlConn::query(
   if (!count.ok()) return count.error();
   auto rows = std::make_unique<mysqlRows>(this, false);
   if (*count > 0) {
-    auto cols = readColumns(*count);
-    if (!cols.ok()) return cols.error();
-    rows->rs.columns = std::move(*cols);
+    if (auto e = readColumns(*count, rows->rs.columns)) return e;
     return std::unique_ptr<sqldb::driver::Rows>(std::move(rows));
   }
   // No columns: move on to a later result set that has some.

@@ -30,9 +30,21 @@ class buffer {
  public:
   buffer() = default;
   explicit buffer(NetConn* nc);
+  // Moving keeps the current array pointing at the moved arrays.
+  buffer(buffer&& o) noexcept { *this = std::move(o); }
+  buffer& operator=(buffer&& o) noexcept;
   // Hands out the next `need` bytes (valid until the buffer is reused).
   base::Error readNext(size_t need, std::string_view* out);
   base::Error fill(size_t need);
+  // The unread bytes held, without reading more.
+  std::string_view held() const {
+    return length_ ? std::string_view(cur_->data() + idx_, length_) : std::string_view();
+  }
+  // Marks `n` held bytes as read.
+  void consume(size_t n) {
+    idx_ += n;
+    length_ -= n;
+  }
   // Write buffers; nullptr while unread bytes are held (busy).
   char* takeBuffer(size_t length);
   char* takeSmallBuffer(size_t length);
@@ -65,14 +77,55 @@ struct mysqlField {
   sqldb::driver::ScanType scanType() const;
 };
 
+// The column definitions of one result set and the names Columns() gives.
+// Never changed once made, so rows and the statement that produced them can
+// share one.
+struct columnSet {
+  std::vector<mysqlField> fields;
+  std::vector<std::string> names;
+
+  // Names as Columns() reports them (with the table name when asked to).
+  void setNames(bool withAlias);
+};
+
+// Values with one entry per statement result: nearly always one, which is
+// held without allocating.
+class resultList {
+ public:
+  bool empty() const { return n_ == 0; }
+  size_t size() const { return n_; }
+  void clear() {
+    n_ = 0;
+    more_.clear();
+  }
+  void push_back(int64_t v) {
+    if (n_++ == 0) first_ = v; else more_.push_back(v);
+  }
+  int64_t& back() { return n_ > 1 ? more_.back() : first_; }
+  int64_t back() const { return n_ > 1 ? more_.back() : first_; }
+  std::vector<int64_t> all() const {
+    std::vector<int64_t> v;
+    if (n_ == 0) return v;
+    v.reserve(n_);
+    v.push_back(first_);
+    v.insert(v.end(), more_.begin(), more_.end());
+    return v;
+  }
+
+ private:
+  int64_t first_ = 0;
+  size_t n_ = 0;
+  std::vector<int64_t> more_;  // the entries after the first
+};
+
 class mysqlResult : public sqldb::driver::Result {
  public:
-  std::vector<int64_t> affectedRows;
-  std::vector<int64_t> insertIds;
+  resultList affectedRows;
+  resultList insertIds;
   base::Result<int64_t> LastInsertId() const override { return insertIds.back(); }
   base::Result<int64_t> RowsAffected() const override { return affectedRows.back(); }
-  std::vector<int64_t> AllLastInsertIds() const { return insertIds; }
-  std::vector<int64_t> AllRowsAffected() const { return affectedRows; }
+  std::vector<int64_t> AllLastInsertIds() const { return insertIds.all(); }
+  std::vector<int64_t> AllRowsAffected() const { return affectedRows.all(); }
 };
 
 struct connector;
@@ -109,7 +162,22 @@ class mysqlConn : public sqldb::driver::Conn {
   base::Result<std::unique_ptr<sqldb::driver::Tx>> begin(bool readOnly);
 
   // Packets.
-  base::Error readPacket(std::string_view* out);
+  base::Error readPacket(std::string_view* out) {
+    // Most packets are small and already held whole: take them directly.
+    std::string_view held = buf.held();
+    if (held.size() >= 4) {
+      size_t len = getUint24(held.data());
+      if (static_cast<uint8_t>(held[3]) == sequence && len != 0 &&
+          len < static_cast<size_t>(kMaxPacketSize) && held.size() - 4 >= len) {
+        ++sequence;
+        *out = held.substr(4, len);
+        buf.consume(4 + len);
+        return {};
+      }
+    }
+    return readPacketSlow(out);
+  }
+  base::Error readPacketSlow(std::string_view* out);
   base::Error writePacket(char* data, size_t total);
   base::Error writeCommandPacket(Command command);
   base::Error writeCommandPacketStr(Command command, std::string_view arg);
@@ -119,7 +187,12 @@ class mysqlConn : public sqldb::driver::Conn {
   base::Error handleErrorPacket(std::string_view data);
   base::Error readUntilEOF();
   base::Result<int> readResultSetHeaderPacket();
-  base::Result<std::vector<mysqlField>> readColumns(int count);
+  // Reads `count` column definitions into `cols`. With `known` (the raw
+  // definitions `cols` was decoded from, as kept by a statement), packets
+  // equal to the known ones keep the columns of `cols` without decoding;
+  // `known` is then brought up to date.
+  base::Error readColumns(int count, std::shared_ptr<const columnSet>& cols,
+                          std::string* known = nullptr);
   base::Error discardResults();
   base::Error handleInFileRequest(std::string name);
   base::Error exec(std::string_view query);
@@ -174,9 +247,11 @@ class mysqlConn : public sqldb::driver::Conn {
 
 // Rows of a result set in the text or binary protocol.
 struct resultSet {
-  std::vector<mysqlField> columns;
-  std::vector<std::string> columnNames;
+  std::shared_ptr<const columnSet> columns;  // empty without columns
   bool done = false;
+
+  size_t columnCount() const { return columns ? columns->fields.size() : 0; }
+  const mysqlField& column(size_t i) const { return columns->fields[i]; }
 };
 
 class mysqlRows : public sqldb::driver::Rows {
@@ -188,12 +263,12 @@ class mysqlRows : public sqldb::driver::Rows {
   base::Error Close() override;
   bool HasNextResultSet() override;
   base::Error NextResultSet() override;
-  std::string ColumnTypeDatabaseTypeName(size_t i) override { return rs.columns[i].typeDatabaseName(); }
+  std::string ColumnTypeDatabaseTypeName(size_t i) override { return rs.column(i).typeDatabaseName(); }
   std::pair<bool, bool> ColumnTypeNullable(size_t i) override {
-    return {(rs.columns[i].flags & flagNotNULL) == 0, true};
+    return {(rs.column(i).flags & flagNotNULL) == 0, true};
   }
   std::tuple<int64_t, int64_t, bool> ColumnTypePrecisionScale(size_t i) override;
-  sqldb::driver::ScanType ColumnTypeScanType(size_t i) override { return rs.columns[i].scanType(); }
+  sqldb::driver::ScanType ColumnTypeScanType(size_t i) override { return rs.column(i).scanType(); }
 
   base::Error nextResultSet();
   base::Error nextNotEmptyResultSet();
@@ -243,6 +318,10 @@ class mysqlStmt : public sqldb::driver::Stmt {
 
  private:
   std::string scratch_;  // the execute packet, reused
+  // The columns of the last execution and the definition packets they were
+  // decoded from: an execution that receives the same packets reuses them.
+  std::shared_ptr<const columnSet> columns_;
+  std::string columnPackets_;
 };
 
 class mysqlTx : public sqldb::driver::Tx {

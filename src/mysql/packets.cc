@@ -12,7 +12,7 @@ void mysqlConn::log(std::string_view msg, const char* file, int line) {
   l->Print(fmt::format("{}:{}: {}", detail::BaseName(file), line, msg));
 }
 
-base::Error mysqlConn::readPacket(std::string_view* out) {
+base::Error mysqlConn::readPacketSlow(std::string_view* out) {
   bool joined = false;
   for (;;) {
     std::string_view header;
@@ -220,50 +220,127 @@ base::Result<int> mysqlConn::readResultSetHeaderPacket() {
   return static_cast<int>(num.num);
 }
 
-base::Result<std::vector<mysqlField>> mysqlConn::readColumns(int count) {
-  std::vector<mysqlField> columns(static_cast<size_t>(count));
-  for (int i = 0;; ++i) {
+namespace {
+
+// Decodes one Protocol::ColumnDefinition41 packet.
+base::Error decodeColumn(std::string_view data, bool withTable, mysqlField& f) {
+  auto skip = [&](size_t& pos) -> bool {
+    auto n = skipLengthEncodedString(data.substr(std::min(pos, data.size())));
+    if (!n.ok() || pos >= data.size()) return false;
+    pos += *n;
+    return true;
+  };
+  size_t pos = 0;
+  if (!skip(pos) || !skip(pos)) return ErrMalformPkt;  // catalog, schema
+  if (withTable) {
+    auto s = readLengthEncodedString(data.substr(std::min(pos, data.size())));
+    if (s.err || pos >= data.size()) return ErrMalformPkt;
+    f.tableName = std::string(s.str);
+    pos += s.n;
+  } else if (!skip(pos)) {
+    return ErrMalformPkt;
+  }
+  if (!skip(pos)) return ErrMalformPkt;  // org_table
+  auto name = readLengthEncodedString(data.substr(std::min(pos, data.size())));
+  if (name.err || pos >= data.size()) return ErrMalformPkt;
+  f.name = std::string(name.str);
+  pos += name.n;
+  if (!skip(pos)) return ErrMalformPkt;  // org_name
+  pos += 1;  // length of the fixed fields
+  if (pos + 12 > data.size()) return ErrMalformPkt;
+  f.charSet = static_cast<uint8_t>(data[pos]);
+  pos += 2;
+  f.length = getUint32(data.data() + pos);
+  pos += 4;
+  f.fieldType = static_cast<uint8_t>(data[pos]);
+  pos += 1;
+  f.flags = getUint16(data.data() + pos);
+  pos += 2;
+  f.decimals = static_cast<uint8_t>(data[pos]);
+  return {};
+}
+
+// Kept definition packets are stored as they come on the wire: 3-byte
+// length, sequence number, payload.
+void keepPacket(std::string& known, std::string_view data, uint8_t seq) {
+  char header[4];
+  putUint32(header, static_cast<uint32_t>(data.size()));
+  header[3] = static_cast<char>(seq);
+  known.append(header, 4);
+  known.append(data);
+}
+
+// Is the kept packet at `pos` the one just read (`data`, numbered `seq`)?
+// Advances past it if so.
+bool samePacket(std::string_view known, size_t& pos, std::string_view data, uint8_t seq) {
+  if (pos + 4 > known.size() || getUint24(known.data() + pos) != data.size() ||
+      static_cast<uint8_t>(known[pos + 3]) != seq) {
+    return false;
+  }
+  if (known.compare(pos + 4, data.size(), data) != 0) return false;
+  pos += 4 + data.size();
+  return true;
+}
+
+}  // namespace
+
+void columnSet::setNames(bool withAlias) {
+  names.clear();
+  names.reserve(fields.size());
+  for (const auto& c : fields) {
+    if (withAlias && !c.tableName.empty()) {
+      names.push_back(c.tableName + "." + c.name);
+    } else {
+      names.push_back(c.name);
+    }
+  }
+}
+
+base::Error mysqlConn::readColumns(int count, std::shared_ptr<const columnSet>& cols,
+                                   std::string* known) {
+  const size_t n = static_cast<size_t>(count);
+  const bool reuse = known && !known->empty() && cols && cols->fields.size() == n;
+  size_t i = 0, knownPos = 0;
+  // When the buffer holds the very bytes of the known definitions (numbered
+  // from the sequence expected now), they are taken at once.
+  if (reuse && static_cast<uint8_t>((*known)[3]) == sequence) {
+    std::string_view held = buf.held();
+    if (held.size() >= known->size() && held.compare(0, known->size(), *known) == 0) {
+      buf.consume(known->size());
+      sequence = static_cast<uint8_t>(sequence + n);
+      i = n;
+      knownPos = known->size();
+    }
+  }
+  // Otherwise packets are compared with the known ones until the first that
+  // differs; from there on they are decoded into a new set.
+  std::shared_ptr<columnSet> fresh;
+  std::string kept;
+  for (;; ++i) {
     std::string_view data;
     if (auto e = readPacket(&data)) return e;
     if (!data.empty() && static_cast<uint8_t>(data[0]) == iEOF && (data.size() == 5 || data.size() == 1)) {
-      if (i == count) return columns;
-      return base::Errorf("column count mismatch n:{} len:{}", count, i);
+      if (i != n) return base::Errorf("column count mismatch n:{} len:{}", count, i);
+      if (fresh) {
+        fresh->setNames(cfg->ColumnsWithAlias);
+        cols = std::move(fresh);
+        if (known) *known = std::move(kept);
+      }
+      return {};
     }
-    if (i >= count) return ErrMalformPkt;
-    auto skip = [&](size_t& pos) -> bool {
-      auto n = skipLengthEncodedString(data.substr(std::min(pos, data.size())));
-      if (!n.ok() || pos >= data.size()) return false;
-      pos += *n;
-      return true;
-    };
-    size_t pos = 0;
-    mysqlField& f = columns[static_cast<size_t>(i)];
-    if (!skip(pos) || !skip(pos)) return ErrMalformPkt;  // catalog, schema
-    if (cfg->ColumnsWithAlias) {
-      auto s = readLengthEncodedString(data.substr(std::min(pos, data.size())));
-      if (s.err || pos >= data.size()) return ErrMalformPkt;
-      f.tableName = std::string(s.str);
-      pos += s.n;
-    } else if (!skip(pos)) {
-      return ErrMalformPkt;
+    if (i >= n) return ErrMalformPkt;
+    const uint8_t seq = static_cast<uint8_t>(sequence - 1);
+    if (!fresh) {
+      if (reuse && samePacket(*known, knownPos, data, seq)) continue;
+      fresh = std::make_shared<columnSet>();
+      fresh->fields.reserve(n);
+      if (reuse) {
+        fresh->fields.assign(cols->fields.begin(), cols->fields.begin() + static_cast<long>(i));
+        kept.assign(*known, 0, knownPos);
+      }
     }
-    if (!skip(pos)) return ErrMalformPkt;  // org_table
-    auto name = readLengthEncodedString(data.substr(std::min(pos, data.size())));
-    if (name.err || pos >= data.size()) return ErrMalformPkt;
-    f.name = std::string(name.str);
-    pos += name.n;
-    if (!skip(pos)) return ErrMalformPkt;  // org_name
-    pos += 1;  // length of the fixed fields
-    if (pos + 12 > data.size()) return ErrMalformPkt;
-    f.charSet = static_cast<uint8_t>(data[pos]);
-    pos += 2;
-    f.length = getUint32(data.data() + pos);
-    pos += 4;
-    f.fieldType = static_cast<uint8_t>(data[pos]);
-    pos += 1;
-    f.flags = getUint16(data.data() + pos);
-    pos += 2;
-    f.decimals = static_cast<uint8_t>(data[pos]);
+    if (auto e = decodeColumn(data, cfg->ColumnsWithAlias, fresh->fields.emplace_back())) return e;
+    if (known) keepPacket(kept, data, seq);
   }
 }
 

@@ -10,17 +10,8 @@ namespace mysql {
 mysqlRows::~mysqlRows() { Close(); }
 
 const std::vector<std::string>& mysqlRows::Columns() {
-  if (rs.columnNames.size() != rs.columns.size()) {
-    rs.columnNames.clear();
-    for (const auto& c : rs.columns) {
-      if (mc && mc->cfg->ColumnsWithAlias && !c.tableName.empty()) {
-        rs.columnNames.push_back(c.tableName + "." + c.name);
-      } else {
-        rs.columnNames.push_back(c.name);
-      }
-    }
-  }
-  return rs.columnNames;
+  static const std::vector<std::string> kNone;
+  return rs.columns ? rs.columns->names : kNone;
 }
 
 base::Error mysqlRows::Close() {
@@ -70,10 +61,8 @@ base::Error mysqlRows::nextResultSet() {
   }
   if (*count == 0) {
     rs.done = true;
-  } else {
-    auto cols = mc->readColumns(*count);
-    if (!cols.ok()) return cols.error();
-    rs.columns = std::move(*cols);
+  } else if (auto e = mc->readColumns(*count, rs.columns)) {
+    return e;
   }
   return {};
 }
@@ -81,7 +70,7 @@ base::Error mysqlRows::nextResultSet() {
 base::Error mysqlRows::nextNotEmptyResultSet() {
   for (;;) {
     if (auto e = nextResultSet()) return e;
-    if (!rs.columns.empty()) return {};
+    if (rs.columnCount() > 0) return {};
   }
 }
 
@@ -163,7 +152,7 @@ base::Error mysqlRows::readTextRow(std::vector<sqldb::Value>& dest) {
       continue;
     }
     static const mysqlField kUnknown;
-    const mysqlField& f = i < rs.columns.size() ? rs.columns[i] : kUnknown;
+    const mysqlField& f = i < rs.columnCount() ? rs.column(i) : kUnknown;
     switch (f.fieldType) {
       case fieldTypeTiny:
       case fieldTypeShort:
@@ -230,7 +219,7 @@ base::Error mysqlRows::readBinaryRow(std::vector<sqldb::Value>& dest) {
     mc = nullptr;
     return c->handleErrorPacket(data);
   }
-  const size_t ncols = rs.columns.size();
+  const size_t ncols = rs.columnCount();
   size_t pos = 1 + (ncols + 7 + 2) / 8;
   if (pos > data.size() || dest.size() > ncols) return ErrMalformPkt;
   std::string_view nullMask = data.substr(1, pos - 1);
@@ -240,7 +229,7 @@ base::Error mysqlRows::readBinaryRow(std::vector<sqldb::Value>& dest) {
       dest[i] = sqldb::Null{};
       continue;
     }
-    const mysqlField& f = rs.columns[i];
+    const mysqlField& f = rs.column(i);
     const bool uns = f.flags & flagUnsigned;
     const char* p = data.data() + pos;
     switch (f.fieldType) {
@@ -360,7 +349,7 @@ base::Error mysqlRows::readBinaryRow(std::vector<sqldb::Value>& dest) {
 }
 
 std::tuple<int64_t, int64_t, bool> mysqlRows::ColumnTypePrecisionScale(size_t i) {
-  const mysqlField& f = rs.columns[i];
+  const mysqlField& f = rs.column(i);
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
   switch (f.fieldType) {
     case fieldTypeNewDecimal:

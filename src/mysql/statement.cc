@@ -57,7 +57,7 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(
     conn->finish();
     return rows.error();
   }
-  static_cast<mysqlRows*>(rows->get())->finish = [conn] { conn->finish(); };
+  if (conn->watching) static_cast<mysqlRows*>(rows->get())->finish = [conn] { conn->finish(); };
   return rows;
 }
 
@@ -96,9 +96,8 @@ base::Result<std::unique_ptr<sqldb::driver::Rows>> mysqlStmt::Query(const ArgLis
   if (!count.ok()) return count.error();
   auto rows = std::make_unique<mysqlRows>(mc, true);
   if (*count > 0) {
-    auto cols = mc->readColumns(*count);
-    if (!cols.ok()) return cols.error();
-    rows->rs.columns = std::move(*cols);
+    if (auto e = mc->readColumns(*count, columns_, &columnPackets_)) return e;
+    rows->rs.columns = columns_;
   } else {
     rows->rs.done = true;
     rows->mc = nullptr;

@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "base/result.h"
+#include "model/auth.h"
 #include "model/table.h"
 
 namespace repository {
@@ -29,6 +30,9 @@ class DataRepository {
   base::Error Exec(const std::vector<std::string>& keys) const;
   // Brings the live schema to the tables of create.json.
   base::Error Migrate() const;
+  // The user behind `accessToken`, as the token-verification service of the
+  // configuration answers it; its transport, status or decoding error.
+  base::Result<model::Auth> GetAuthByAccessToken(const std::string& accessToken) const;
 
   // The live schema, read from information_schema.
   base::Result<model::TableCollection> getTables() const;

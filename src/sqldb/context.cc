@@ -57,8 +57,7 @@ std::pair<Context, Context::CancelFunc> Derive(const Context& parent,
 
 }  // namespace
 
-base::Error Context::Err() const {
-  if (!state_) return {};
+base::Error Context::StateErr() const {
   std::lock_guard<std::mutex> lock(state_->mu);
   if (!state_->err && state_->deadline && Clock::now() >= *state_->deadline) {
     // The timer thread may lag; report the deadline as soon as it has passed.

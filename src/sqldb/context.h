@@ -31,7 +31,7 @@ class Context {
   // Can this context ever be done? (False for the background context.)
   bool CanBeDone() const { return state_ != nullptr; }
   // The reason it is done (ErrCanceled or ErrDeadlineExceeded), else success.
-  base::Error Err() const;
+  base::Error Err() const { return state_ ? StateErr() : base::Error(); }
   std::optional<Clock::time_point> Deadline() const;
   // Waits until done or until `until`; true when done.
   bool WaitUntil(Clock::time_point until) const;
@@ -56,6 +56,7 @@ class Context {
   Watch OnDone(std::function<void()> fn) const;
 
  private:
+  base::Error StateErr() const;
   std::shared_ptr<struct ContextState> state_;
 };
 

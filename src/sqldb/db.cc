@@ -23,6 +23,12 @@ struct DriverConn {
     std::unique_ptr<driver::Stmt> stmt;
   };
   std::map<uint64_t, Prepared> stmts;  // statements of the DB prepared here
+  uint64_t purged_at = 0;  // the DB's count of closed statements at the last purge
+  // Arrays kept for reuse (one thread uses a connection at a time): the
+  // arguments of the statement in progress, converted for the driver, and
+  // the row array of the pool's rows.
+  std::vector<driver::NamedValue> args;
+  std::vector<Value> row;
 };
 
 namespace {
@@ -34,6 +40,28 @@ std::map<std::string, std::shared_ptr<driver::Driver>>& DriverTable() {
 }
 
 const base::Error kDBClosed{"sql: database is closed"};
+
+// An idle connection keeps its arrays for reuse, but not large values.
+constexpr size_t kKeptValueBytes = 4096;
+
+size_t HeapBytes(const Value& v) {
+  if (auto* s = std::get_if<std::string>(&v)) return s->capacity();
+  if (auto* b = std::get_if<Bytes>(&v)) return b->data.capacity();
+  if (auto* j = std::get_if<RawJSON>(&v)) return j->data.capacity();
+  return 0;
+}
+
+void DropLargeValues(std::vector<driver::NamedValue>& args) {
+  for (auto& a : args) {
+    if (HeapBytes(a.value) > kKeptValueBytes) a.value = Null{};
+  }
+}
+
+void DropLargeValues(std::vector<Value>& row) {
+  for (auto& v : row) {
+    if (HeapBytes(v) > kKeptValueBytes) v = Null{};
+  }
+}
 const base::Error kRowsClosed{"sql: Rows are closed"};
 const base::Error kStmtClosed{"sql: statement is closed"};
 
@@ -69,13 +97,18 @@ std::shared_ptr<DB> OpenDB(std::shared_ptr<driver::Connector> connector) {
   return std::make_shared<DB>(std::move(connector));
 }
 
-base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, const Args& args) {
-  std::vector<driver::NamedValue> out;
-  out.reserve(args.size());
+namespace {
+
+base::Error ConvertArgs(driver::Conn* conn, ArgsView args, std::vector<driver::NamedValue>& out) {
+  // Assigned in place: a reused array keeps its elements' storage.
+  out.resize(args.size());
   int ordinal = 1;
   for (const Arg& a : args) {
     if (a.error) return a.error;
-    driver::NamedValue nv{a.name, ordinal, a.value};
+    driver::NamedValue& nv = out[static_cast<size_t>(ordinal - 1)];
+    nv.name = a.name;
+    nv.ordinal = ordinal;
+    nv.value = a.value;
     if (conn != nullptr) {
       if (auto e = conn->CheckNamedValue(nv)) {
         return base::Errorf("sql: converting argument {} type: {}",
@@ -83,9 +116,22 @@ base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, con
                             e.message());
       }
     }
-    out.push_back(std::move(nv));
     ++ordinal;
   }
+  return {};
+}
+
+// The arguments converted for the connection's driver, in its reused array.
+base::Result<const std::vector<driver::NamedValue>*> ConnArgs(DriverConn& dc, ArgsView args) {
+  if (auto e = ConvertArgs(dc.ci.get(), args, dc.args)) return e;
+  return &dc.args;
+}
+
+}  // namespace
+
+base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, ArgsView args) {
+  std::vector<driver::NamedValue> out;
+  if (auto e = ConvertArgs(conn, args, out)) return e;
   return out;
 }
 
@@ -102,6 +148,13 @@ base::Result<int64_t> ExecResult::RowsAffected() const {
 }
 
 // ---- Rows
+
+Rows::Rows(std::unique_ptr<driver::Rows> rows, Release release)
+    : rows_(std::move(rows)), release_(std::move(release)), closed_(false) {
+  columns_ = &rows_->Columns();
+  // Rows of the pool have the connection to themselves until they close.
+  if (release_.db) last_.swap(release_.dc->row);
+}
 
 Rows& Rows::operator=(Rows&& o) noexcept {
   if (this != &o) {
@@ -175,10 +228,15 @@ base::Error Rows::Close() {
   closed_ = true;
   has_row_ = false;
   base::Error e = rows_ ? rows_->Close() : base::Error();
-  rows_.reset();
-  columns_ = nullptr;
   Release r = std::move(release_);
   release_ = Release{};
+  if (r.tx) r.tx->Untrack(rows_.get());
+  rows_.reset();
+  columns_ = nullptr;
+  if (r.db) {
+    r.dc->row.swap(last_);
+    last_.clear();
+  }
   if (r.stmt) r.stmt->Close();
   if (r.db) r.db->PutConn(r.dc, e);
   return e;
@@ -253,7 +311,7 @@ base::Result<std::shared_ptr<DriverConn>> DB::Conn(const Context& ctx, Strategy 
     if (closed_) return kDBClosed;
     if (auto e = ctx.Err()) return e;
     if (strategy == Strategy::kCachedOrNew && !free_.empty()) {
-      auto dc = free_.back();
+      auto dc = std::move(free_.back());
       free_.pop_back();
       bool expired = max_lifetime_.count() > 0 &&
                      std::chrono::steady_clock::now() - dc->created > max_lifetime_;
@@ -319,7 +377,13 @@ void DB::PutConn(const std::shared_ptr<DriverConn>& dc, const base::Error& err) 
     return;
   }
   dc->need_reset = true;
-  PurgeStmts(*dc);
+  DropLargeValues(dc->args);
+  DropLargeValues(dc->row);
+  uint64_t closedStmts = stmts_closed_.load();
+  if (dc->purged_at != closedStmts) {
+    PurgeStmts(*dc);
+    dc->purged_at = closedStmts;
+  }
   {
     std::lock_guard<std::mutex> lock(mu_);
     bool expired = max_lifetime_.count() > 0 &&
@@ -344,18 +408,18 @@ base::Result<T> DB::Retry(F&& op) {
 }
 
 base::Result<ExecResult> DB::ExecDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                                    std::string_view query, const Args& args, bool release) {
+                                    std::string_view query, ArgsView args, bool release) {
   auto done = [&](base::Result<ExecResult> r) {
     if (release) PutConn(dc, r.ok() ? base::Error() : r.error());
     return r;
   };
-  auto nv = DriverArgs(dc->ci.get(), args);
+  auto nv = ConnArgs(*dc, args);
   if (!nv.ok()) return done(nv.error());
-  auto r = dc->ci->Exec(ctx, query, *nv);
+  auto r = dc->ci->Exec(ctx, query, **nv);
   if (!r.ok() && r.error().Is(ErrSkip)) {
     auto st = dc->ci->Prepare(ctx, query);
     if (!st.ok()) return done(st.error());
-    r = (*st)->Exec(ctx, *nv);
+    r = (*st)->Exec(ctx, **nv);
     base::Error ce = (*st)->Close();
     if (r.ok() && ce) return done(ce);
   }
@@ -364,34 +428,27 @@ base::Result<ExecResult> DB::ExecDC(const Context& ctx, const std::shared_ptr<Dr
 }
 
 base::Result<Rows> DB::QueryDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                               std::string_view query, const Args& args, bool toPool) {
+                               std::string_view query, ArgsView args, bool toPool) {
   auto fail = [&](const base::Error& e) -> base::Result<Rows> {
     if (toPool) PutConn(dc, e);
     return e;
   };
-  auto nv = DriverArgs(dc->ci.get(), args);
+  auto nv = ConnArgs(*dc, args);
   if (!nv.ok()) return fail(nv.error());
-  auto r = dc->ci->Query(ctx, query, *nv);
+  auto r = dc->ci->Query(ctx, query, **nv);
   std::shared_ptr<driver::Stmt> stmt;
   if (!r.ok() && r.error().Is(ErrSkip)) {
     auto st = dc->ci->Prepare(ctx, query);
     if (!st.ok()) return fail(st.error());
     stmt = std::move(*st);
-    r = stmt->Query(ctx, *nv);
+    r = stmt->Query(ctx, **nv);
     if (!r.ok()) stmt->Close();
   }
   if (!r.ok()) return fail(r.error());
-  Rows rows;
-  rows.rows_ = std::move(*r);
-  rows.columns_ = &rows.rows_->Columns();
-  rows.closed_ = false;
-  rows.release_.dc = dc;
-  rows.release_.stmt = std::move(stmt);
-  if (toPool) rows.release_.db = shared_from_this();
-  return rows;
+  return Rows(std::move(*r), Rows::Release{toPool ? shared_from_this() : nullptr, dc, std::move(stmt), nullptr});
 }
 
-base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, ArgsView args) {
   return Retry<ExecResult>([&](Strategy s) -> base::Result<ExecResult> {
     auto dc = Conn(ctx, s);
     if (!dc.ok()) return dc.error();
@@ -399,7 +456,7 @@ base::Result<ExecResult> DB::Exec(const Context& ctx, std::string_view query, co
   });
 }
 
-base::Result<Rows> DB::Query(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<Rows> DB::Query(const Context& ctx, std::string_view query, ArgsView args) {
   return Retry<Rows>([&](Strategy s) -> base::Result<Rows> {
     auto dc = Conn(ctx, s);
     if (!dc.ok()) return dc.error();
@@ -407,7 +464,7 @@ base::Result<Rows> DB::Query(const Context& ctx, std::string_view query, const A
   });
 }
 
-Row DB::QueryRow(const Context& ctx, std::string_view query, const Args& args) {
+Row DB::QueryRow(const Context& ctx, std::string_view query, ArgsView args) {
   auto r = Query(ctx, query, args);
   if (!r.ok()) return Row(r.error());
   return Row(std::move(*r));
@@ -513,12 +570,12 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept {
   return *this;
 }
 
-base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
+base::Result<ExecResult> Stmt::Exec(const Context& ctx, ArgsView args) {
   if (tx_stmt_) {
     if (tx_done_->done) return ErrTxDone;
-    auto nv = DriverArgs(tx_conn_->ci.get(), args);
+    auto nv = ConnArgs(*tx_conn_, args);
     if (!nv.ok()) return nv.error();
-    auto r = tx_stmt_->Exec(ctx, *nv);
+    auto r = tx_stmt_->Exec(ctx, **nv);
     if (!r.ok()) return r.error();
     return ExecResult(std::shared_ptr<driver::Result>(std::move(*r)));
   }
@@ -531,38 +588,27 @@ base::Result<ExecResult> Stmt::Exec(const Context& ctx, const Args& args) {
       db_->PutConn(*dc, ds.error());
       return ds.error();
     }
-    auto nv = DriverArgs((*dc)->ci.get(), args);
+    auto nv = ConnArgs(**dc, args);
     if (!nv.ok()) {
       db_->PutConn(*dc, {});
       return nv.error();
     }
-    auto r = (*ds)->Exec(ctx, *nv);
+    auto r = (*ds)->Exec(ctx, **nv);
     db_->PutConn(*dc, r.ok() ? base::Error() : r.error());
     if (!r.ok()) return r.error();
     return ExecResult(std::shared_ptr<driver::Result>(std::move(*r)));
   });
 }
 
-base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
-  auto make = [](std::unique_ptr<driver::Rows> dr, std::shared_ptr<DB> db,
-                 std::shared_ptr<DriverConn> dc) {
-    Rows rows;
-    rows.rows_ = std::move(dr);
-    rows.columns_ = &rows.rows_->Columns();
-    rows.closed_ = false;
-    rows.release_.db = std::move(db);
-    rows.release_.dc = std::move(dc);
-    return rows;
-  };
+base::Result<Rows> Stmt::Query(const Context& ctx, ArgsView args) {
   if (tx_stmt_) {
     if (tx_done_->done) return ErrTxDone;
-    auto nv = DriverArgs(tx_conn_->ci.get(), args);
+    auto nv = ConnArgs(*tx_conn_, args);
     if (!nv.ok()) return nv.error();
-    auto r = tx_stmt_->Query(ctx, *nv);
+    auto r = tx_stmt_->Query(ctx, **nv);
     if (!r.ok()) return r.error();
-    Rows rows = make(std::move(*r), nullptr, tx_conn_);
-    tx_done_->Track(rows.rows_);
-    return rows;
+    tx_done_->Track(r->get());
+    return Rows(std::move(*r), Rows::Release{nullptr, tx_conn_, nullptr, tx_done_});
   }
   if (!state_ || state_->closed) return kStmtClosed;
   auto db = db_;
@@ -574,21 +620,21 @@ base::Result<Rows> Stmt::Query(const Context& ctx, const Args& args) {
       db->PutConn(*dc, ds.error());
       return ds.error();
     }
-    auto nv = DriverArgs((*dc)->ci.get(), args);
+    auto nv = ConnArgs(**dc, args);
     if (!nv.ok()) {
       db->PutConn(*dc, {});
       return nv.error();
     }
-    auto r = (*ds)->Query(ctx, *nv);
+    auto r = (*ds)->Query(ctx, **nv);
     if (!r.ok()) {
       db->PutConn(*dc, r.error());
       return r.error();
     }
-    return make(std::move(*r), db, *dc);
+    return Rows(std::move(*r), Rows::Release{db, *dc, nullptr, nullptr});
   });
 }
 
-Row Stmt::QueryRow(const Context& ctx, const Args& args) {
+Row Stmt::QueryRow(const Context& ctx, ArgsView args) {
   auto r = Query(ctx, args);
   if (!r.ok()) return Row(r.error());
   return Row(std::move(*r));
@@ -604,6 +650,7 @@ base::Error Stmt::Close() {
   }
   if (!state_) return {};
   state_->closed = true;
+  ++db_->stmts_closed_;
   // Statements on idle connections close now, the others when released.
   std::deque<std::shared_ptr<DriverConn>> idle;
   {
@@ -621,16 +668,13 @@ base::Error Stmt::Close() {
 
 // ---- Tx
 
-void TxState::Track(const std::shared_ptr<driver::Rows>& r) {
-  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& w) { return w.expired(); }),
-             rows.end());
-  rows.push_back(r);
+void TxState::Untrack(driver::Rows* r) {
+  auto it = std::find(rows.begin(), rows.end(), r);
+  if (it != rows.end()) rows.erase(it);
 }
 
 void TxState::CloseRows() {
-  for (auto& w : rows) {
-    if (auto r = w.lock()) r->Close();
-  }
+  for (driver::Rows* r : rows) r->Close();
   rows.clear();
 }
 
@@ -645,21 +689,24 @@ Tx& Tx::operator=(Tx&& o) noexcept {
   return *this;
 }
 
-base::Result<ExecResult> Tx::Exec(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<ExecResult> Tx::Exec(const Context& ctx, std::string_view query, ArgsView args) {
   if (!done_ || done_->done) return ErrTxDone;
   return db_->ExecDC(ctx, dc_, query, args, false);
 }
 
-base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, const Args& args) {
+base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, ArgsView args) {
   if (!done_ || done_->done) return ErrTxDone;
   // The rows keep the connection object alive even if the transaction ends
   // first (they then report it closed).
   auto rows = db_->QueryDC(ctx, dc_, query, args, false);
-  if (rows.ok()) done_->Track(rows->rows_);
+  if (rows.ok()) {
+    done_->Track(rows->rows_.get());
+    rows->release_.tx = done_;
+  }
   return rows;
 }
 
-Row Tx::QueryRow(const Context& ctx, std::string_view query, const Args& args) {
+Row Tx::QueryRow(const Context& ctx, std::string_view query, ArgsView args) {
   auto r = Query(ctx, query, args);
   if (!r.ok()) return Row(r.error());
   return Row(std::move(*r));

@@ -3,11 +3,13 @@
 // several threads; Rows, Row and Tx belong to one thread at a time.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,13 +37,38 @@ struct StmtState;
 // What a transaction shares with its statements and rows.
 struct TxState {
   bool done = false;
-  // Rows still open when the transaction ends are closed first.
-  std::vector<std::weak_ptr<driver::Rows>> rows;
-  void Track(const std::shared_ptr<driver::Rows>& r);
+  // Rows still open when the transaction ends are closed first; each Rows
+  // removes its own when it closes.
+  std::vector<driver::Rows*> rows;
+  void Track(driver::Rows* r) { rows.push_back(r); }
+  void Untrack(driver::Rows* r);
   void CloseRows();
 };
 
 using Args = std::vector<Arg>;
+
+// The arguments of one call, seen without copying: an Args vector, or a
+// braced list written in the call (st.QueryRow({id})). A parameter type
+// only: it does not keep a braced list alive past the call.
+class ArgsView {
+ public:
+  ArgsView() = default;
+  ArgsView(const Args& args) : data_(args.data()), size_(args.size()) {}  // NOLINT
+  // The list lives until the end of the call that it is written in.
+  ArgsView(std::initializer_list<Arg> args) {  // NOLINT
+    data_ = args.begin();
+    size_ = args.size();
+  }
+  const Arg* begin() const { return data_; }
+  const Arg* end() const { return data_ + size_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Arg& operator[](size_t i) const { return data_[i]; }
+
+ private:
+  const Arg* data_ = nullptr;
+  size_t size_ = 0;
+};
 
 // Outcome of a statement that returns no rows.
 class ExecResult {
@@ -69,7 +96,11 @@ struct ColumnType {
 class Rows {
  public:
   Rows() = default;
-  Rows(Rows&&) noexcept = default;
+  Rows(Rows&& o) noexcept
+      : rows_(std::move(o.rows_)), release_(std::move(o.release_)), last_(std::move(o.last_)),
+        columns_(o.columns_), err_(std::move(o.err_)), has_row_(o.has_row_), closed_(o.closed_) {
+    o.closed_ = true;
+  }
   Rows& operator=(Rows&& o) noexcept;
   ~Rows() { Close(); }
 
@@ -92,7 +123,7 @@ class Rows {
     ((err = err ? err : Wrap(i, ConvertAssign(dest, last_[i])), ++i), ...);
     return err;
   }
-  // The current row as values.
+  // The current row as values (none once closed).
   const std::vector<Value>& Values() const { return last_; }
 
  private:
@@ -100,17 +131,22 @@ class Rows {
   friend class Tx;
   friend class Stmt;
   friend class Row;
-  base::Error CheckScan(size_t n);
-  base::Error Wrap(size_t i, base::Error e);
-
-  std::shared_ptr<driver::Rows> rows_;
   // What closing gives back: the connection to the pool (when `db` is set;
-  // a transaction's rows only keep it alive) and a statement to close.
+  // a transaction's rows only keep it alive), a statement to close and the
+  // transaction that tracks these rows.
   struct Release {
     std::shared_ptr<DB> db;
     std::shared_ptr<DriverConn> dc;
     std::shared_ptr<driver::Stmt> stmt;
-  } release_;
+    std::shared_ptr<TxState> tx;
+  };
+  // Open rows over the driver's.
+  Rows(std::unique_ptr<driver::Rows> rows, Release release);
+  base::Error CheckScan(size_t n);
+  base::Error Wrap(size_t i, base::Error e);
+
+  std::unique_ptr<driver::Rows> rows_;
+  Release release_;
   std::vector<Value> last_;
   const std::vector<std::string>* columns_ = nullptr;  // the driver's, while open
   base::Error err_;
@@ -122,7 +158,7 @@ class Rows {
 class Row {
  public:
   Row(base::Error err) : err_(std::move(err)) {}  // NOLINT
-  Row(Rows rows) : rows_(std::move(rows)) {}  // NOLINT
+  Row(Rows&& rows) : rows_(std::move(rows)) {}  // NOLINT
   base::Error Err() const { return err_; }
 
   // Scans the first row and closes; ErrNoRows when there is none.
@@ -154,12 +190,12 @@ class Stmt {
   Stmt& operator=(Stmt&&) noexcept;
   ~Stmt() { Close(); }
 
-  base::Result<ExecResult> Exec(const Args& args = {}) { return Exec(Context(), args); }
-  base::Result<ExecResult> Exec(const Context& ctx, const Args& args);
-  base::Result<Rows> Query(const Args& args = {}) { return Query(Context(), args); }
-  base::Result<Rows> Query(const Context& ctx, const Args& args);
-  Row QueryRow(const Args& args = {}) { return QueryRow(Context(), args); }
-  Row QueryRow(const Context& ctx, const Args& args);
+  base::Result<ExecResult> Exec(ArgsView args = {}) { return Exec(Context(), args); }
+  base::Result<ExecResult> Exec(const Context& ctx, ArgsView args);
+  base::Result<Rows> Query(ArgsView args = {}) { return Query(Context(), args); }
+  base::Result<Rows> Query(const Context& ctx, ArgsView args);
+  Row QueryRow(ArgsView args = {}) { return QueryRow(Context(), args); }
+  Row QueryRow(const Context& ctx, ArgsView args);
   base::Error Close();
 
  private:
@@ -182,18 +218,18 @@ class Tx {
   Tx& operator=(Tx&&) noexcept;
   ~Tx() { Rollback(); }
 
-  base::Result<ExecResult> Exec(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(std::string_view query, ArgsView args = {}) {
     return Exec(Context(), query, args);
   }
-  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, const Args& args);
-  base::Result<Rows> Query(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, ArgsView args);
+  base::Result<Rows> Query(std::string_view query, ArgsView args = {}) {
     return Query(Context(), query, args);
   }
-  base::Result<Rows> Query(const Context& ctx, std::string_view query, const Args& args);
-  Row QueryRow(std::string_view query, const Args& args = {}) {
+  base::Result<Rows> Query(const Context& ctx, std::string_view query, ArgsView args);
+  Row QueryRow(std::string_view query, ArgsView args = {}) {
     return QueryRow(Context(), query, args);
   }
-  Row QueryRow(const Context& ctx, std::string_view query, const Args& args);
+  Row QueryRow(const Context& ctx, std::string_view query, ArgsView args);
   base::Result<Stmt> Prepare(std::string_view query) { return Prepare(Context(), query); }
   base::Result<Stmt> Prepare(const Context& ctx, std::string_view query);
   base::Error Commit();
@@ -215,18 +251,18 @@ class DB : public std::enable_shared_from_this<DB> {
   DB(const DB&) = delete;
   DB& operator=(const DB&) = delete;
 
-  base::Result<ExecResult> Exec(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(std::string_view query, ArgsView args = {}) {
     return Exec(Context(), query, args);
   }
-  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, const Args& args);
-  base::Result<Rows> Query(std::string_view query, const Args& args = {}) {
+  base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, ArgsView args);
+  base::Result<Rows> Query(std::string_view query, ArgsView args = {}) {
     return Query(Context(), query, args);
   }
-  base::Result<Rows> Query(const Context& ctx, std::string_view query, const Args& args);
-  Row QueryRow(std::string_view query, const Args& args = {}) {
+  base::Result<Rows> Query(const Context& ctx, std::string_view query, ArgsView args);
+  Row QueryRow(std::string_view query, ArgsView args = {}) {
     return QueryRow(Context(), query, args);
   }
-  Row QueryRow(const Context& ctx, std::string_view query, const Args& args);
+  Row QueryRow(const Context& ctx, std::string_view query, ArgsView args);
   base::Result<Stmt> Prepare(std::string_view query) { return Prepare(Context(), query); }
   base::Result<Stmt> Prepare(const Context& ctx, std::string_view query);
   base::Result<Tx> Begin() { return Begin(Context(), {}); }
@@ -263,11 +299,11 @@ class DB : public std::enable_shared_from_this<DB> {
   base::Result<T> Retry(F&& op);
 
   base::Result<ExecResult> ExecDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                                  std::string_view query, const Args& args, bool release);
+                                  std::string_view query, ArgsView args, bool release);
   // Rows on dc; with toPool the connection goes back to the pool when they
   // close (or at once on failure).
   base::Result<Rows> QueryDC(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
-                             std::string_view query, const Args& args, bool toPool);
+                             std::string_view query, ArgsView args, bool toPool);
   // The statement's driver statement on dc, prepared on first use.
   base::Result<driver::Stmt*> StmtOn(const Context& ctx, const std::shared_ptr<DriverConn>& dc,
                                      const std::shared_ptr<StmtState>& st);
@@ -283,6 +319,9 @@ class DB : public std::enable_shared_from_this<DB> {
   std::chrono::steady_clock::duration max_lifetime_{0};
   bool closed_ = false;
   uint64_t next_stmt_id_ = 1;
+  // Counts closed statements, so that releasing a connection looks for
+  // statements to close on it only after one was closed.
+  std::atomic<uint64_t> stmts_closed_{0};
 };
 
 // Opens a handle for the named driver and connection string. No connection
@@ -292,6 +331,6 @@ std::shared_ptr<DB> OpenDB(std::shared_ptr<driver::Connector> connector);
 
 // Converts the arguments for a driver connection (names, ordinals, the
 // driver's own checks).
-base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, const Args& args);
+base::Result<std::vector<driver::NamedValue>> DriverArgs(driver::Conn* conn, ArgsView args);
 
 }  // namespace sqldb

@@ -577,6 +577,73 @@ TEST(Statements, LongDataAndArguments) {
   EXPECT_EQ((*conn)->Ping(sqldb::Context()).message(), "");
 }
 
+// A statement keeps the columns of its last execution and reuses them while
+// the server sends the same definitions; changed definitions (a table
+// altered between executions) are decoded again, and rows of an earlier
+// execution keep theirs.
+TEST(Statements, ColumnDefinitionsFollowEachExecution) {
+  using C = ServerConn;
+  const std::string a = C::Column("a", 3), b = C::Column("b", 0xfd), c = C::Column("c", 5);
+  const std::vector<std::vector<std::string>> executions = {
+      {a, b}, {a, b}, {a, c}, {a, c, b}, {b}};
+  FakeServer server([&](ServerConn& conn) {
+    conn.Write(C::Handshake(kScramble, "mysql_native_password"));
+    conn.AcceptAnyAuth();
+    std::string p;
+    conn.ResetSeq();
+    ASSERT_TRUE(conn.Read(&p));
+    conn.Write(std::string("\x00", 1) + C::Int(7, 4) + C::Int(2, 2) + C::Int(0, 2) + std::string(1, '\0') +
+               C::Int(0, 2));
+    conn.Write(a);
+    conn.Write(b);
+    conn.Write(C::EOFPacket());
+    int n = 0;
+    for (const auto& cols : executions) {
+      conn.ResetSeq();
+      ASSERT_TRUE(conn.Read(&p));
+      ASSERT_EQ(p[0], '\x17');
+      conn.Write(std::string(1, char(cols.size())));
+      for (const auto& col : cols) conn.Write(col);
+      conn.Write(C::EOFPacket());
+      std::string row(2, '\0');  // header and NULL bitmap
+      for (const auto& col : cols) {
+        if (col == a) row += C::Int(++n, 4);
+        if (col == b) row += C::LenStr("text");
+        if (col == c) row += std::string("\x00\x00\x00\x00\x00\x00\xf8\x3f", 8);  // 1.5
+      }
+      conn.Write(row);
+      conn.Write(C::EOFPacket());
+    }
+    conn.ServeSimple();
+  });
+  Client client(server.Addr());
+  auto mc = client.Connect();
+  ASSERT_TRUE(mc.ok()) << mc.error().message();
+  auto st = (*mc)->prepare("SELECT * FROM t");
+  ASSERT_TRUE(st.ok()) << st.error().message();
+  std::vector<std::unique_ptr<sqldb::driver::Rows>> kept;
+  for (size_t i = 0; i < executions.size(); ++i) {
+    auto rows = (*st)->Query(ArgList());
+    ASSERT_TRUE(rows.ok()) << rows.error().message();
+    std::vector<sqldb::Value> dest((*rows)->Columns().size());
+    ASSERT_FALSE((*rows)->Next(dest)) << i;
+    EXPECT_TRUE((*rows)->Next(dest).Is(sqldb::ErrEOF));
+    kept.push_back(std::move(*rows));
+  }
+  auto shape = [](sqldb::driver::Rows& r) {
+    std::string s;
+    for (size_t i = 0; i < r.Columns().size(); ++i) s += r.Columns()[i] + ":" + r.ColumnTypeDatabaseTypeName(i) + " ";
+    return s;
+  };
+  EXPECT_EQ(shape(*kept[0]), "a:INT b:VARCHAR ");
+  EXPECT_EQ(shape(*kept[1]), "a:INT b:VARCHAR ");
+  EXPECT_EQ(shape(*kept[2]), "a:INT c:DOUBLE ");
+  EXPECT_EQ(shape(*kept[3]), "a:INT c:DOUBLE b:VARCHAR ");
+  EXPECT_EQ(shape(*kept[4]), "b:VARCHAR ");
+  for (auto& r : kept) ASSERT_FALSE(r->Close());
+  ASSERT_FALSE((*st)->Close());
+}
+
 TEST(Lifecycle, CloseTwiceAndClosedConnections) {
   FakeServer server([](ServerConn& c) {
     c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
@@ -685,6 +752,50 @@ TEST(Packets, MaximalPayloadEndsWithAnEmptyPart) {
   ASSERT_TRUE(r.ok()) << r.error().message();
   EXPECT_EQ(first.load(), 16777215u);
   EXPECT_EQ(second.load(), 0u);
+}
+
+// Each statement of a multi-statement exec adds one entry to the result.
+TEST(Statements, ResultHasOneEntryPerStatement) {
+  FakeServer server([](ServerConn& c) {
+    c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
+    c.AcceptAnyAuth();
+    std::string p;
+    for (int statements : {1, 3}) {
+      c.ResetSeq();
+      ASSERT_TRUE(c.Read(&p));
+      for (int i = 1; i <= statements; ++i) {
+        c.Write(ServerConn::OK(10 * i, 50 * i, i < statements ? 0x0a : 0x02));
+      }
+    }
+    c.ServeSimple();
+  });
+  Client client(server.Addr(), "multiStatements=true");
+  auto conn = client.Connect();
+  ASSERT_TRUE(conn.ok()) << conn.error().message();
+  auto one = (*conn)->Exec("UPDATE t SET a = 1", {});
+  ASSERT_TRUE(one.ok()) << one.error().message();
+  EXPECT_EQ((*one)->AllRowsAffected(), (std::vector<int64_t>{10}));
+  EXPECT_EQ(*(*one)->LastInsertId(), 50);
+  auto three = (*conn)->Exec("a; b; c", {});
+  ASSERT_TRUE(three.ok()) << three.error().message();
+  EXPECT_EQ((*three)->AllRowsAffected(), (std::vector<int64_t>{10, 20, 30}));
+  EXPECT_EQ((*three)->AllLastInsertIds(), (std::vector<int64_t>{50, 100, 150}));
+  EXPECT_EQ(*(*three)->RowsAffected(), 30);
+  EXPECT_EQ(*(*one)->RowsAffected(), 10);  // unchanged by the later statement
+}
+
+// A connection's buffer is made, then moved into place: the moved buffer
+// must lend its own array, not the one of the object it came from.
+TEST(Packets, MovedBufferLendsItsOwnArray) {
+  buffer b;
+  b = buffer(nullptr);
+  size_t size = 0;
+  char* data = b.takeCompleteBuffer(&size);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(size, kDefaultBufSize);
+  buffer c(std::move(b));
+  EXPECT_EQ(c.takeCompleteBuffer(&size), data);
+  EXPECT_EQ(size, kDefaultBufSize);
 }
 
 }  // namespace

@@ -197,6 +197,26 @@ TEST(DB, ArgumentsTakeThePreparePathWhenTheDriverSkips) {
   EXPECT_EQ(c.stmts_closed, 3);
 }
 
+// A statement closed while its connection is busy is closed on that
+// connection when the connection comes back; other statements stay.
+TEST(DB, StatementClosedWhileItsConnectionIsBusy) {
+  Counters c;
+  auto db = OpenDB(std::make_shared<FakeConnector>(&c));
+  auto keep = db->Prepare("k");
+  auto st = db->Prepare("s ?");
+  ASSERT_TRUE(keep.ok() && st.ok());
+  auto rows = st->Query({1});
+  ASSERT_TRUE(rows.ok());
+  ASSERT_FALSE(st->Close());
+  EXPECT_EQ(c.stmts_closed, 0);
+  ASSERT_FALSE(rows->Close());
+  EXPECT_EQ(c.stmts_closed, 1);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(keep->Exec().ok());
+  EXPECT_EQ(c.prepared, 2);
+  EXPECT_EQ(c.stmts_closed, 1);
+  EXPECT_EQ(c.opened, 1);
+}
+
 TEST(DB, RowsScanAndNullableForms) {
   Counters c;
   auto db = OpenDB(std::make_shared<FakeConnector>(&c));

@@ -1,0 +1,47 @@
+// The request chain of the local web service: every route callback runs
+// behind an origin check, the choice of the response's content type and
+// bearer-token authentication with the route's required rights. Cors
+// answers the preflight requests the application hands over.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+#include "web/application.h"
+#include "web/ctx.h"
+
+namespace middleware {
+
+// Wraps `next` in the chain: an "Origin" header must pass CheckCors (and is
+// echoed in "Access-Control-Allow-Origin"), the content type is set from
+// "Accept", and the caller must hold a bearer token that the verification
+// service resolves to a user sharing a bit with every required right.
+web::Next Chain(web::Next next, std::vector<int64_t> rights = {});
+
+// True when a page of `origin` may call the service: its host is the
+// configured application domain or a subdomain of it (an empty domain admits
+// every origin), or it is localhost on port 3000, the front end's
+// development server.
+bool CheckCors(std::string_view origin);
+// CheckCors against the given domain.
+bool checkOrigin(std::string_view origin, std::string_view domain);
+
+// The application's preflight answer for `origin` and the allowed methods.
+void Cors(const web::HeaderSetter& set, std::string_view origin, const std::vector<std::string>& methods);
+
+void before(web::Ctx& ctx);
+void after(web::Ctx& ctx);
+
+// Resolves the bearer token into the caller's identity, stores it in the
+// context and checks every required right; the unauthorized and forbidden
+// errors, or the verification service's error.
+base::Error bearerAuth(web::Ctx& ctx, const std::vector<int64_t>& rights);
+
+// The response's content type: "Accept" when it names exactly one of the
+// encodings the service speaks, else JSON.
+void setContentType(web::Ctx& ctx);
+
+}  // namespace middleware
