@@ -31,6 +31,30 @@ class Code {
   // Per project: the skeleton files rewritten, the project's own kept.
   base::Error Update() const;
 
+  // Project tooling, per project (the key names the binaries,
+  // bin/KEY-OS-ARCH). Child processes show their output with verbose.
+  //
+  // go build for `os`/`arch` (the tool's own platform where empty).
+  base::Error Build(const std::string& os, const std::string& arch) const;
+  // go build for every release target, each binary packed and archived.
+  base::Error Release() const;
+  // Runs the project's binary for this platform with `arguments`.
+  base::Error Run(const std::vector<std::string>& arguments) const;
+  // Starts every project's binary with "serve", waits for an interrupt or
+  // terminate signal, then terminates them.
+  base::Error Start() const;
+  // go fmt ./...
+  base::Error Fmt() const;
+  // Removes bin/.
+  base::Error CleanBin() const;
+  // Removes the generated files of the table models and rewrites the route
+  // index without them.
+  base::Error CleanCode() const;
+  // One nginx site file per domain, and the web root tree it expects.
+  base::Error CreateSite(const std::string& prefix, const std::vector<std::string>& domains) const;
+  // The skeleton repository of `category` as byte-array source in `output`.
+  base::Error CreateBytes(const std::string& category, const std::string& output) const;
+
   // The back-end generators of one project, in their fixed order.
   base::Error GenerateApi(const std::string& key, const std::string& moduleName,
                           const model::ModelCollection& entities, bool withoutPool) const;

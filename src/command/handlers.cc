@@ -48,11 +48,16 @@ base::Error notBuilt(const std::string& what) {
   return base::Errorf("{} is not built yet", what);
 }
 
-base::Error runBuild(cmd::Command&, const Args&) { return notBuilt("build"); }
+base::Error runBuild(cmd::Command&, const Args&) { return Worker().Build(Flags().os, Flags().arch); }
 
-base::Error runBytes(cmd::Command&, const Args&) { return notBuilt("bytes"); }
+base::Error runBytes(cmd::Command&, const Args&) { return Worker().CreateBytes(Flags().category, Flags().output); }
 
-base::Error runClean(cmd::Command&, const Args&) { return notBuilt("clean"); }
+base::Error runClean(cmd::Command&, const Args&) {
+  if (Flags().bin) {
+    if (base::Error err = Worker().CleanBin()) return err;
+  }
+  return Worker().CleanCode();
+}
 
 base::Error runCode(cmd::Command&, const Args& args) {
   const bool withoutPool = Flags().withoutPool;
@@ -115,7 +120,7 @@ base::Error runDoc(cmd::Command&, const Args&) {
   return stub::Go([&](const std::string&) { return doc::CreateDocusaurus(verbose, force).Create(); });
 }
 
-base::Error runFmt(cmd::Command&, const Args&) { return notBuilt("fmt"); }
+base::Error runFmt(cmd::Command&, const Args&) { return Worker().Fmt(); }
 
 base::Error runInstall(cmd::Command&, const Args& args) {
   if (base::Error err = utils::ValidateName(args)) return err;
@@ -138,18 +143,18 @@ base::Error runNext(cmd::Command&, const Args& args) {
   return UnknownAction(action);
 }
 
-base::Error runRelease(cmd::Command&, const Args&) { return notBuilt("release"); }
+base::Error runRelease(cmd::Command&, const Args&) { return Worker().Release(); }
 
-base::Error runRun(cmd::Command&, const Args&) { return notBuilt("run"); }
+base::Error runRun(cmd::Command&, const Args& args) { return Worker().Run(args); }
 
 base::Error runSite(cmd::Command&, const Args& args) {
   if (base::Error err = utils::ValidateDomain(args)) return err;
-  return notBuilt("site");
+  return Worker().CreateSite(Flags().prefix, args);
 }
 
 base::Error runStart(cmd::Command&, const Args& args) {
   if (!args.empty()) return base::Error("too many arguments given");
-  return notBuilt("start");
+  return Worker().Start();
 }
 
 base::Error runUpdate(cmd::Command&, const Args&) { return Worker().Update(); }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace utils {
 
@@ -57,6 +58,13 @@ base::Error WriteFile(const std::string& path, std::string_view data, unsigned m
     data.remove_prefix(static_cast<size_t>(n));
   }
   if (::close(fd) != 0) return base::Error(PathErrorText("close", path, errno));
+  return {};
+}
+
+base::Error RemoveAll(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  if (ec) return base::Error(PathErrorText("remove", path, ec.value()));
   return {};
 }
 

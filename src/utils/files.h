@@ -23,6 +23,9 @@ base::Error MkdirAll(const std::string& path, unsigned mode);
 // Creates or truncates `path` with `mode` and writes `data` to it.
 base::Error WriteFile(const std::string& path, std::string_view data, unsigned mode);
 
+// Removes `path` and everything below it; a missing path is no error.
+base::Error RemoveAll(const std::string& path);
+
 // Reads the whole file.
 base::Result<std::string> ReadFile(const std::string& path);
 
