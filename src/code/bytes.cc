@@ -15,6 +15,7 @@
 #include "code/output.h"
 #include "stub/git.h"
 #include "stub/project.h"
+#include "stub/skeleton.h"
 #include "stub/ssh.h"
 #include "utils/files.h"
 #include "utils/names.h"
@@ -25,8 +26,8 @@ namespace {
 
 // The skeleton version this tool belongs to, and the local branch it is
 // checked out on.
-const char kStubVersion[] = "v0.1.9";
-const char kStubBranch[] = "stub-v0.1.9";
+const std::string kStubVersion = stub::StubVersion;
+const std::string kStubBranch = std::string("stub-") + stub::StubVersion;
 
 // Skeleton repositories: "BASE/CATEGORY-stub" through the SSH host alias,
 // cached under ~/.config/fwk/stub/CACHE.
