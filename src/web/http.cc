@@ -27,6 +27,16 @@ std::string CanonicalHeaderKey(std::string_view key) {
 Request::Request(http::request<http::string_body> m, std::string remote)
     : message(std::move(m)), remoteAddr(std::move(remote)) {}
 
+void Request::Reuse(http::request<http::string_body>&& next) {
+  message = std::move(next);
+  path.clear();
+  rawQuery.clear();
+  host.clear();
+  form.reset();
+  postForm.reset();
+  multipartForm.reset();
+}
+
 std::string_view Request::Header(std::string_view name) const {
   auto it = message.find(name);
   if (it == message.end()) return {};
@@ -46,12 +56,13 @@ base::Error Request::Prepare() {
       if (url == std::string_view::npos || url == 0) return base::Error("invalid request URI");
       std::string_view rest = target.substr(url + 3);
       size_t slash = rest.find_first_of("/?");
-      host = std::string(rest.substr(0, slash));
+      host.assign(rest.substr(0, slash));
       target = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
     }
     size_t q = target.find('?');
     rawPath = target.substr(0, q);
-    rawQuery = q == std::string_view::npos ? std::string() : std::string(target.substr(q + 1));
+    if (q == std::string_view::npos) rawQuery.clear();
+    else rawQuery.assign(target.substr(q + 1));
     if (rawPath.find('%') == std::string_view::npos) {
       path.assign(rawPath);
     } else {
@@ -64,7 +75,7 @@ base::Error Request::Prepare() {
   if (host.empty()) {
     auto it = message.find(http::field::host);
     if (it != message.end()) {
-      host = std::string(it->value());
+      host.assign(it->value());
     } else if (message.version() >= 11) {
       return base::Error("missing required Host header");
     }
@@ -162,7 +173,13 @@ void Response::Write(std::string_view data) {
 }
 
 void Response::Reset() {
+  constexpr size_t kKeptBody = 64 << 10;
+  std::string body = std::move(message.body());
   message = {};
+  if (body.capacity() <= kKeptBody) {
+    body.clear();
+    message.body() = std::move(body);
+  }
   message.result(http::status::ok);
   file.reset();
   wroteHeader_ = false;
