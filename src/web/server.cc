@@ -43,6 +43,7 @@ using unix_socket = asio::local::stream_protocol;
 using Clock = std::chrono::steady_clock;
 
 struct ServerState {
+  explicit ServerState(int threads) : io(threads) {}
   asio::io_context io;
   std::function<void()> stop;  // closes the acceptor; runs on the io threads
   std::atomic<bool> stopping{false};
@@ -87,10 +88,12 @@ std::string peerName(const asio::basic_stream_socket<tcp, Ex>& s) {
 template <typename Ex>
 std::string peerName(const asio::basic_stream_socket<unix_socket, Ex>&) { return "@"; }
 
-// Sessions run on a strand of their own, named by its concrete type: the
+// Where a session's handlers run. With several threads each session has a
+// strand of its own; with one thread nothing runs concurrently and the
+// strand's bookkeeping is saved. Both are named by their concrete types: the
 // type-erased default executor costs noticeably per operation.
-using Executor = asio::strand<asio::io_context::executor_type>;
-using Timer = asio::basic_waitable_timer<Clock, asio::wait_traits<Clock>, Executor>;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Direct = asio::io_context::executor_type;
 
 template <typename Stream>
 struct isSSL : std::false_type {};
@@ -104,6 +107,11 @@ auto& socketOf(Stream& s) {
   if constexpr (isTLS<Stream>) return beast::get_lowest_layer(s);
   else return s;
 }
+
+template <typename Stream>
+using TimerOf = asio::basic_waitable_timer<
+    Clock, asio::wait_traits<Clock>,
+    typename std::remove_reference_t<decltype(socketOf(std::declval<Stream&>()))>::executor_type>;
 
 constexpr Clock::time_point kNever = Clock::time_point::max();
 
@@ -410,7 +418,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   static constexpr size_t kKeptBuffer = 64 << 10;
 
   Stream stream_;
-  Timer timer_;
+  TimerOf<Stream> timer_;
   Application& app_;
   const Limits& limits_;
   beast::flat_buffer buffer_;
@@ -432,8 +440,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 
 // Accepts connections and starts a session for each. Failures to accept
 // (out of descriptors, say) are retried after a growing pause.
-template <typename Protocol>
-class Listener : public std::enable_shared_from_this<Listener<Protocol>> {
+template <typename Protocol, typename Executor>
+class Listener : public std::enable_shared_from_this<Listener<Protocol, Executor>> {
  public:
   Listener(asio::io_context& io, typename Protocol::acceptor acceptor, Application& app,
            const Limits& limits, ssl::context* tls)
@@ -448,13 +456,18 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol>> {
 
  private:
   void accept() {
-    acceptor_.async_accept(asio::make_strand(io_.get_executor()),
+    acceptor_.async_accept(sessionExecutor(),
                            [self = this->shared_from_this()](beast::error_code ec, Socket socket) {
                              self->onAccept(ec, std::move(socket));
                            });
   }
 
   using Socket = typename Protocol::socket::template rebind_executor<Executor>::other;
+
+  Executor sessionExecutor() {
+    if constexpr (std::is_same_v<Executor, Strand>) return asio::make_strand(io_);
+    else return io_.get_executor();
+  }
 
   void onAccept(beast::error_code ec, Socket socket) {
     if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
@@ -505,6 +518,21 @@ base::Result<std::unique_ptr<ssl::context>> makeTLS(const TLSConfig& cfg) {
   return ctx;
 }
 
+// Makes the listener for `acceptor` with the executor `threads` call for;
+// returns what starts it.
+template <typename Acceptor>
+std::function<void()> listen(const std::shared_ptr<ServerState>& state, Acceptor acceptor, Application& app,
+                             const Limits& limits, ssl::context* tls, int threads) {
+  using Protocol = typename Acceptor::protocol_type;
+  auto make = [&]<typename Executor>() -> std::function<void()> {
+    auto listener = std::make_shared<Listener<Protocol, Executor>>(state->io, std::move(acceptor), app, limits, tls);
+    state->stop = [listener] { listener->stop(); };
+    return [listener] { listener->run(); };
+  };
+  if (threads > 1) return make.template operator()<Strand>();
+  return make.template operator()<Direct>();
+}
+
 Clock::duration orElse(std::chrono::nanoseconds d, std::chrono::nanoseconds fallback) {
   return std::chrono::duration_cast<Clock::duration>(d.count() > 0 ? d : fallback);
 }
@@ -542,7 +570,9 @@ base::Error Application::serve(std::string_view network, std::string_view addres
     tls = std::move(*made);
   }
 
-  auto state = std::make_shared<ServerState>();
+  int threads = settings.Threads > 0 ? settings.Threads
+                                     : std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
+  auto state = std::make_shared<ServerState>(threads);
   std::string bound;
   std::string unixPath;
   beast::error_code ec;
@@ -579,9 +609,7 @@ base::Error Application::serve(std::string_view network, std::string_view addres
     tcp::endpoint local = acceptor.local_endpoint();
     bound = local.address().is_v6() ? fmt::format("[{}]:{}", local.address().to_string(), local.port())
                                     : fmt::format("{}:{}", local.address().to_string(), local.port());
-    auto listener = std::make_shared<Listener<tcp>>(state->io, std::move(acceptor), *this, limits, tls.get());
-    state->stop = [listener] { listener->stop(); };
-    startListener = [listener] { listener->run(); };
+    startListener = listen(state, std::move(acceptor), *this, limits, tls.get(), threads);
   } else if (network == "unix") {
     unixPath = std::string(address);
     unix_socket::acceptor acceptor(state->io);
@@ -590,9 +618,7 @@ base::Error Application::serve(std::string_view network, std::string_view addres
     if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) return base::Errorf("listen unix {}: bind: {}", address, errnoText(ec));
     bound = unixPath;
-    auto listener = std::make_shared<Listener<unix_socket>>(state->io, std::move(acceptor), *this, limits, tls.get());
-    state->stop = [listener] { listener->stop(); };
-    startListener = [listener] { listener->run(); };
+    startListener = listen(state, std::move(acceptor), *this, limits, tls.get(), threads);
   } else {
     return base::Errorf("listen {}: unknown network {}", network, network);
   }
@@ -605,8 +631,6 @@ base::Error Application::serve(std::string_view network, std::string_view addres
   startListener();
   if (settings.OnListen) settings.OnListen(bound);
 
-  int threads = settings.Threads > 0 ? settings.Threads
-                                     : std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back([state] { state->io.run(); });
   state->io.run();
