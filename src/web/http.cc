@@ -1,6 +1,5 @@
 #include "web/http.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -9,16 +8,22 @@
 
 namespace web {
 
+namespace {
+
+bool tokenChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
 std::string CanonicalHeaderKey(std::string_view key) {
-  for (char c : key) {
-    bool token = std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-    if (!token) return std::string(key);  // not a valid name: leave it as it is
-  }
   std::string out(key);
   bool upper = true;
   for (char& c : out) {
-    c = upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-              : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!tokenChar(c)) return std::string(key);  // not a valid name: leave it as it is
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     upper = c == '-';
   }
   return out;
