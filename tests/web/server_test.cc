@@ -271,6 +271,34 @@ TEST_P(ServerTest, IdleTimeoutCountsFromTheLastResponse) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
 }
 
+TEST_P(ServerTest, TLSServesAndCutsOffSilentClients) {
+  if (!haveCurl() || std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no curl or openssl";
+  std::string dir = ::testing::TempDir() + "/web-server-tls-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                    "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                    dir + "/key.pem -out " + dir + "/cert.pem 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  TLSConfig tls{dir + "/cert.pem", dir + "/key.pem", "", ""};
+  test::TestServer server(app, options({[](Server& s) {
+                            s.ReadHeaderTimeout = 300ms;
+                            s.IdleTimeout = 300ms;
+                          }}),
+                          "tcp", "127.0.0.1:0", &tls);
+  std::string out = test::Run("curl -sS -i --cacert " + dir + "/cert.pem https://" + server.address() + "/pair/t/s");
+  EXPECT_THAT(out, StartsWith("HTTP/1.1 200 OK\r\n"));
+  EXPECT_THAT(out, HasSubstr("{\"A\":\"t\",\"B\":\"s\"}"));
+
+  // A client that never starts the handshake is closed by the header time-out.
+  test::RawClient silent(server.port());
+  auto start = std::chrono::steady_clock::now();
+  bool closed = false;
+  silent.readUntilClosed(2s, &closed);
+  EXPECT_TRUE(closed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  std::filesystem::remove_all(dir);
+}
+
 TEST_P(ServerTest, ServeFilesSendsFilesAndNothingOutsideTheRoot) {
   if (!haveCurl()) GTEST_SKIP() << "curl is not installed";
   std::string root = ::testing::TempDir() + "/web-files-" + std::to_string(::getpid());
