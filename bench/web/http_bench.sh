@@ -4,6 +4,17 @@
 # Prints requests per second, latency percentiles and peak memory of each,
 # run after run (the two servers take turns), then the medians over the runs.
 # Usage: bench/web/http_bench.sh [SECONDS] [CONNECTIONS] [RUNS]
+#
+# Measured on the shared two-core development machine (10 s x 9 runs,
+# medians, a quiet spell with load average 2-3):
+#   fwkgen  73641 req/s  p50 0.60 ms  p90 1.45 ms  p99 3.88 ms  peak RSS 7952 kB
+#   go      33513 req/s  p50 1.79 ms  p90 3.78 ms  p99 7.16 ms  peak RSS 12216 kB
+# CPU per request (server's user+system time over requests): fwkgen 8-11 us,
+# Go 18-28 us; before sessions kept their buffers and serialized their own
+# heads, fwkgen took 13-20 us and answered 24k-36k req/s. While other
+# builds load both cores (load average 5-6), every figure swings from run
+# to run and p99 is decided by the kernel's scheduling of the server thread
+# against those builds: then Go's p99 is often the lower one.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 . "$ROOT/scripts/packages.sh"
