@@ -300,7 +300,6 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   void onRequest() {
     request_.Reuse(parser_->release());
     parser_.reset();
-    response_.Reset();
     if (base::Error err = request_.Prepare()) {
       return reject("400 Bad Request", fmt::format("400 Bad Request: {}", err.message()));
     }
@@ -388,6 +387,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void afterWrite(beast::error_code ec, bool keepAlive) {
+    // Nothing of the exchange is held while the connection waits: the
+    // request goes and the response keeps only a modest body's room.
+    request_.message = {};
+    response_.Reset();
     if (ec || !keepAlive) return close();
     awaitNext();
   }
