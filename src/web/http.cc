@@ -1,6 +1,5 @@
 #include "web/http.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -9,16 +8,22 @@
 
 namespace web {
 
+namespace {
+
+bool tokenChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
 std::string CanonicalHeaderKey(std::string_view key) {
-  for (char c : key) {
-    bool token = std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-    if (!token) return std::string(key);  // not a valid name: leave it as it is
-  }
   std::string out(key);
   bool upper = true;
   for (char& c : out) {
-    c = upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-              : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!tokenChar(c)) return std::string(key);  // not a valid name: leave it as it is
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     upper = c == '-';
   }
   return out;
@@ -26,6 +31,16 @@ std::string CanonicalHeaderKey(std::string_view key) {
 
 Request::Request(http::request<http::string_body> m, std::string remote)
     : message(std::move(m)), remoteAddr(std::move(remote)) {}
+
+void Request::Reuse(http::request<http::string_body>&& next) {
+  message = std::move(next);
+  path.clear();
+  rawQuery.clear();
+  host.clear();
+  form.reset();
+  postForm.reset();
+  multipartForm.reset();
+}
 
 std::string_view Request::Header(std::string_view name) const {
   auto it = message.find(name);
@@ -46,12 +61,13 @@ base::Error Request::Prepare() {
       if (url == std::string_view::npos || url == 0) return base::Error("invalid request URI");
       std::string_view rest = target.substr(url + 3);
       size_t slash = rest.find_first_of("/?");
-      host = std::string(rest.substr(0, slash));
+      host.assign(rest.substr(0, slash));
       target = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
     }
     size_t q = target.find('?');
     rawPath = target.substr(0, q);
-    rawQuery = q == std::string_view::npos ? std::string() : std::string(target.substr(q + 1));
+    if (q == std::string_view::npos) rawQuery.clear();
+    else rawQuery.assign(target.substr(q + 1));
     if (rawPath.find('%') == std::string_view::npos) {
       path.assign(rawPath);
     } else {
@@ -64,7 +80,7 @@ base::Error Request::Prepare() {
   if (host.empty()) {
     auto it = message.find(http::field::host);
     if (it != message.end()) {
-      host = std::string(it->value());
+      host.assign(it->value());
     } else if (message.version() >= 11) {
       return base::Error("missing required Host header");
     }
@@ -162,7 +178,13 @@ void Response::Write(std::string_view data) {
 }
 
 void Response::Reset() {
+  constexpr size_t kKeptBody = 64 << 10;
+  std::string body = std::move(message.body());
   message = {};
+  if (body.capacity() <= kKeptBody) {
+    body.clear();
+    message.body() = std::move(body);
+  }
   message.result(http::status::ok);
   file.reset();
   wroteHeader_ = false;

@@ -46,6 +46,10 @@ class Request {
   // Takes a parsed message; Prepare() must succeed before it is served.
   explicit Request(http::request<http::string_body> message, std::string remoteAddr = {});
 
+  // Takes the next request of a kept-alive connection in place of this one,
+  // keeping the peer and the capacity of the URL parts.
+  void Reuse(http::request<http::string_body>&& next);
+
   // Splits the request target into the URL path and query and finds the
   // host. Fails for a target that is not a path, "*" or an absolute URL,
   // for bad escapes, and for an HTTP/1.1 request without "Host".
@@ -93,7 +97,9 @@ class Response {
 
   int status() const { return message.result_int(); }
   bool wroteHeader() const { return wroteHeader_; }
-  // Drops everything written so far (used when a callback failed midway).
+  // Drops everything written so far (used when a callback failed midway,
+  // and between the requests of a connection: a body's room is kept
+  // unless it grew large).
   void Reset();
 
   // A file to send as the body instead of body() (set by the file server).

@@ -1,14 +1,14 @@
 // Listener and per-connection sessions in the shape of Beast's server
 // examples: the listener accepts and hands each socket to a session that
-// owns its buffer, parser, response and timer, and re-arms the time-out at
-// every step (idle wait, header, body, write).
+// owns its buffer, parser, request, response and timer for the whole
+// connection.
 #include "web/server.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <ctime>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -29,6 +29,7 @@
 
 #include "web/application.h"
 #include "web/parse.h"
+#include "web/serialize.h"
 
 namespace web {
 
@@ -42,6 +43,7 @@ using unix_socket = asio::local::stream_protocol;
 using Clock = std::chrono::steady_clock;
 
 struct ServerState {
+  explicit ServerState(int threads) : io(threads) {}
   asio::io_context io;
   std::function<void()> stop;  // closes the acceptor; runs on the io threads
   std::atomic<bool> stopping{false};
@@ -75,47 +77,6 @@ struct Limits {
   base::Logger* errorLog = nullptr;
 };
 
-// "Mon, 02 Jan 2006 15:04:05 GMT", remade at most once a second per thread.
-std::string_view httpDate() {
-  thread_local std::time_t cachedAt = 0;
-  thread_local char buf[40];
-  std::time_t now = std::time(nullptr);
-  if (now != cachedAt) {
-    cachedAt = now;
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &tm);
-  }
-  return buf;
-}
-
-// The content type of an unlabelled body: HTML, binary or plain text, as
-// Go's server guesses the common cases.
-std::string_view sniff(std::string_view body) {
-  std::string_view head = body.substr(0, 512);
-  size_t i = head.find_first_not_of(" \t\n\f\r");
-  if (i != std::string_view::npos) {
-    std::string_view s = head.substr(i);
-    for (std::string_view tag : {"<!DOCTYPE HTML", "<HTML", "<HEAD", "<BODY", "<P", "<DIV", "<!--"}) {
-      if (s.size() >= tag.size()) {
-        bool match = true;
-        for (size_t k = 0; k < tag.size() && match; ++k) {
-          match = std::toupper(static_cast<unsigned char>(s[k])) == tag[k];
-        }
-        if (match && (tag == "<!--" || s.size() == tag.size() || s[tag.size()] == ' ' || s[tag.size()] == '>')) {
-          return "text/html; charset=utf-8";
-        }
-      }
-    }
-  }
-  for (unsigned char c : head) {
-    if (c <= 0x08 || c == 0x0B || (c >= 0x0E && c <= 0x1A) || (c >= 0x1C && c <= 0x1F)) {
-      return "application/octet-stream";
-    }
-  }
-  return "text/plain; charset=utf-8";
-}
-
 template <typename Ex>
 std::string peerName(const asio::basic_stream_socket<tcp, Ex>& s) {
   beast::error_code ec;
@@ -127,9 +88,12 @@ std::string peerName(const asio::basic_stream_socket<tcp, Ex>& s) {
 template <typename Ex>
 std::string peerName(const asio::basic_stream_socket<unix_socket, Ex>&) { return "@"; }
 
-// Sessions run on a strand of their own, named by its concrete type: the
+// Where a session's handlers run. With several threads each session has a
+// strand of its own; with one thread nothing runs concurrently and the
+// strand's bookkeeping is saved. Both are named by their concrete types: the
 // type-erased default executor costs noticeably per operation.
-using Executor = asio::strand<asio::io_context::executor_type>;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Direct = asio::io_context::executor_type;
 
 template <typename Stream>
 struct isSSL : std::false_type {};
@@ -138,30 +102,65 @@ struct isSSL<beast::ssl_stream<Next>> : std::true_type {};
 template <typename Stream>
 constexpr bool isTLS = isSSL<Stream>::value;
 
+template <typename Stream>
+auto& socketOf(Stream& s) {
+  if constexpr (isTLS<Stream>) return beast::get_lowest_layer(s);
+  else return s;
+}
+
+template <typename Stream>
+using TimerOf = asio::basic_waitable_timer<
+    Clock, asio::wait_traits<Clock>,
+    typename std::remove_reference_t<decltype(socketOf(std::declval<Stream&>()))>::executor_type>;
+
+constexpr Clock::time_point kNever = Clock::time_point::max();
+
 // One connection: reads requests, hands them to the application and writes
-// the responses, until the peer closes, a time-out strikes or the server stops.
+// the responses, until the peer closes, a time-out strikes or the server
+// stops. The buffers, the request and the response live as long as the
+// connection and keep their capacity from one request to the next.
+//
+// Time-outs: every step sets the connection's deadline, a plain store; one
+// timer watches it and is re-armed only when the deadline moves earlier than
+// the time it waits for. When it fires before the deadline it waits again for
+// the rest; when the deadline has passed it closes the socket, which fails
+// the pending read or write.
 template <typename Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
  public:
   template <typename... Args>
   Session(Application& app, const Limits& limits, Args&&... args)
-      : stream_(std::forward<Args>(args)...), app_(app), limits_(limits) {}
+      : stream_(std::forward<Args>(args)...), timer_(socketOf(stream_).get_executor()), app_(app), limits_(limits) {}
 
   void run() {
-    remote_ = peerName(beast::get_lowest_layer(stream_).socket());
-    asio::dispatch(stream_.get_executor(), [self = this->shared_from_this()] { self->start(); });
+    remote_ = peerName(socketOf(stream_));
+    request_.remoteAddr = remote_;
+    asio::dispatch(socketOf(stream_).get_executor(), [self = this->shared_from_this()] { self->start(); });
   }
 
  private:
-  auto& lowest() { return beast::get_lowest_layer(stream_); }
-
-  void expireIn(Clock::duration d) {
-    if (d.count() > 0) lowest().expires_after(d);
-    else lowest().expires_never();
+  void setDeadline(Clock::time_point at) {
+    deadline_ = at;
+    if (at == kNever || (timerArmed_ && armedAt_ <= at)) return;
+    armTimer(at);
   }
-  void expireAt(Clock::time_point from, Clock::duration d) {
-    if (d.count() > 0) lowest().expires_at(from + d);
-    else lowest().expires_never();
+  void expireIn(Clock::duration d) { setDeadline(d.count() > 0 ? Clock::now() + d : kNever); }
+  void expireAt(Clock::time_point from, Clock::duration d) { setDeadline(d.count() > 0 ? from + d : kNever); }
+
+  void armTimer(Clock::time_point at) {
+    timerArmed_ = true;
+    armedAt_ = at;
+    timer_.expires_at(at);
+    timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) { self->onTimer(ec); });
+  }
+
+  void onTimer(beast::error_code ec) {
+    if (ec == asio::error::operation_aborted || finished_) return;  // re-armed or gone
+    timerArmed_ = false;
+    if (deadline_ == kNever) return;
+    if (Clock::now() < deadline_) return armTimer(deadline_);
+    beast::error_code ignored;
+    socketOf(stream_).close(ignored);  // fails the pending operation
   }
 
   void start() {
@@ -187,17 +186,24 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     }
   }
 
+  // Reads more bytes into the buffer, then goes on with `next`.
+  void readMore(void (Session::*next)()) {
+    size_t room = std::clamp<size_t>(buffer_.capacity() - buffer_.size(), 4096, 65536);
+    stream_.async_read_some(buffer_.prepare(room),
+                            [self = this->shared_from_this(), next](beast::error_code ec, size_t n) {
+                              self->buffer_.commit(n);
+                              if (ec) return self->failRead(ec);
+                              ((*self).*next)();
+                            });
+  }
+
   // Between requests on a kept-alive connection: wait for the next one's
   // first bytes under the idle time-out.
   void awaitNext() {
     if (buffer_.size() > 0) return readHeader();
+    if (buffer_.capacity() > kKeptBuffer) buffer_.shrink_to_fit();
     expireIn(limits_.idleTimeout);
-    stream_.async_read_some(buffer_.prepare(4096),
-                            [self = this->shared_from_this()](beast::error_code ec, size_t n) {
-                              if (ec) return self->close();
-                              self->buffer_.commit(n);
-                              self->readHeader();
-                            });
+    readMore(&Session::readHeader);
   }
 
   void readHeader() {
@@ -206,14 +212,20 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     parser_->body_limit(limits_.maxBodyBytes);
     started_ = Clock::now();
     expireAt(started_, limits_.headerTimeout);
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = this->shared_from_this()](beast::error_code ec, size_t) {
-                              self->onHeader(ec);
-                            });
+    parseHeader();
   }
 
-  void onHeader(beast::error_code ec) {
-    if (ec) return failRead(ec);
+  void parseHeader() {
+    if (buffer_.size() > 0) {
+      beast::error_code ec;
+      buffer_.consume(parser_->put(buffer_.data(), ec));
+      if (ec && ec != http::error::need_more) return failRead(ec);
+      if (parser_->is_header_done()) return onHeader();
+    }
+    readMore(&Session::parseHeader);
+  }
+
+  void onHeader() {
     auto& m = parser_->get();
     if (m.version() != 10 && m.version() != 11) {
       return reject("505 HTTP Version Not Supported", "505 HTTP Version Not Supported");
@@ -226,30 +238,43 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     headerDone_ = Clock::now();
     if (parser_->is_done()) return onRequest();
     expireAt(started_, limits_.readTimeout);
+    parser_->eager(true);
     auto expect = m.find(http::field::expect);
     if (expect != m.end() && beast::iequals(expect->value(), "100-continue") && m.version() == 11) {
-      continue_ = std::make_unique<http::response<http::empty_body>>(http::status::continue_, 11);
-      http::async_write(stream_, *continue_,
+      static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+      asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
                         [self = this->shared_from_this()](beast::error_code ec, size_t) {
                           if (ec) return self->close();
-                          self->readBody();
+                          self->parseBody();
                         });
       return;
     }
-    readBody();
+    parseBody();
   }
 
-  void readBody() {
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = this->shared_from_this()](beast::error_code ec, size_t) {
-                       if (ec) return self->failRead(ec);
-                       self->onRequest();
-                     });
+  void parseBody() {
+    while (buffer_.size() > 0) {
+      beast::error_code ec;
+      size_t used = parser_->put(buffer_.data(), ec);
+      buffer_.consume(used);
+      if (ec == http::error::need_more) break;
+      if (ec) return failRead(ec);
+      if (parser_->is_done()) return onRequest();
+      if (used == 0) break;
+    }
+    readMore(&Session::parseBody);
   }
 
   // A request that cannot be read: answer as Go's server does where an
   // answer helps the client, otherwise just close.
   void failRead(beast::error_code ec) {
+    if (ec == asio::error::eof && parser_) {
+      // The peer stopped sending: fine between requests, not within one.
+      if (!parser_->got_some()) return close();
+      parser_->put_eof(ec);
+      if (!ec && parser_->is_done()) return onRequest();
+      if (!ec) ec = http::error::partial_message;
+    }
     if (ec == http::error::header_limit) {
       return reject("431 Request Header Fields Too Large", "431 Request Header Fields Too Large");
     }
@@ -265,17 +290,16 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void reject(std::string_view status, std::string_view body) {
-    raw_ = fmt::format("HTTP/1.1 {}\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n{}",
+    out_ = fmt::format("HTTP/1.1 {}\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n{}",
                        status, body);
     expireIn(limits_.writeTimeout.count() > 0 ? limits_.writeTimeout : std::chrono::seconds(10));
-    asio::async_write(stream_, asio::buffer(raw_),
+    asio::async_write(stream_, asio::buffer(out_),
                       [self = this->shared_from_this()](beast::error_code, size_t) { self->close(); });
   }
 
   void onRequest() {
-    request_ = Request(parser_->release(), remote_);
+    request_.Reuse(parser_->release());
     parser_.reset();
-    response_.Reset();
     if (base::Error err = request_.Prepare()) {
       return reject("400 Bad Request", fmt::format("400 Bad Request: {}", err.message()));
     }
@@ -287,17 +311,37 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     auto& res = response_.message;
     bool keepAlive = request_.message.keep_alive();
     bool head = request_.message.method() == http::verb::head;
-    res.version(request_.message.version());
-    res.set(http::field::date, httpDate());
+    unsigned version = request_.message.version();
     int status = res.result_int();
     bool bodyless = status < 200 || status == 204 || status == 304;
     if (response_.file && !bodyless) return writeFile(keepAlive, head);
+    if (!PlainHead(res.base())) return writeMerged(keepAlive, head, bodyless);
+    out_.clear();
+    AppendHead(out_, res, version, keepAlive, bodyless);
+    // A small body rides in the head's buffer; a large one is sent from where it is.
+    bool sendBody = !bodyless && !head;
+    bool apart = sendBody && res.body().size() > kCopiedBody;
+    if (sendBody && !apart) out_.append(res.body());
+    std::array<asio::const_buffer, 2> buffers{asio::buffer(out_),
+                                              apart ? asio::buffer(res.body()) : asio::const_buffer()};
+    expireAt(headerDone_, limits_.writeTimeout);
+    asio::async_write(stream_, buffers, [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
+      self->afterWrite(ec, keepAlive);
+    });
+  }
+
+  // A response whose handler set fields the server writes itself: Beast's
+  // serializer merges them.
+  void writeMerged(bool keepAlive, bool head, bool bodyless) {
+    auto& res = response_.message;
+    res.version(request_.message.version());
+    res.set(http::field::date, HTTPDate());
     if (bodyless) {
       res.body().clear();
       res.erase(http::field::content_length);
     } else {
       if (res.find(http::field::content_type) == res.end() && !res.body().empty()) {
-        res.set(http::field::content_type, sniff(res.body()));
+        res.set(http::field::content_type, SniffContentType(res.body()));
       }
       res.content_length(res.body().size());
       if (head) res.body().clear();  // the length stays that of the full body
@@ -313,6 +357,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     fileResponse_.emplace();
     auto& out = *fileResponse_;
     out.base() = response_.message.base();
+    out.version(request_.message.version());
+    out.set(http::field::date, HTTPDate());
     beast::error_code ec;
     if (!head) out.body().open(response_.file->path.c_str(), beast::file_mode::scan, ec);
     if (ec) {
@@ -325,10 +371,6 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     out.content_length(response_.file->size);
     out.keep_alive(keepAlive);
     expireAt(headerDone_, limits_.writeTimeout);
-    auto done = [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
-      self->fileResponse_.reset();
-      self->afterWrite(ec, keepAlive);
-    };
     if (head) {
       fileSerializer_.emplace(out);
       http::async_write_header(stream_, *fileSerializer_, [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
@@ -337,53 +379,72 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
         self->afterWrite(ec, keepAlive);
       });
     } else {
-      http::async_write(stream_, out, std::move(done));
+      http::async_write(stream_, out, [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
+        self->fileResponse_.reset();
+        self->afterWrite(ec, keepAlive);
+      });
     }
   }
 
   void afterWrite(beast::error_code ec, bool keepAlive) {
+    // Nothing of the exchange is held while the connection waits: the
+    // request goes and the response keeps only a modest body's room.
+    request_.message = {};
+    response_.Reset();
     if (ec || !keepAlive) return close();
-    request_ = Request();
     awaitNext();
   }
 
   void close() {
-    if (closed_) return;
-    closed_ = true;
+    if (closing_) return;
+    closing_ = true;
     if constexpr (isTLS<Stream>) {
-      expireIn(std::chrono::seconds(1));
-      stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {
-        beast::error_code ignored;
-        self->lowest().socket().close(ignored);
-      });
+      expireIn(std::chrono::seconds(1));  // the timer guards the goodbye too
+      stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) { self->finish(); });
     } else {
       beast::error_code ignored;
-      lowest().socket().shutdown(std::decay_t<decltype(lowest().socket())>::shutdown_send, ignored);
-      lowest().close();
+      socketOf(stream_).shutdown(std::decay_t<decltype(socketOf(stream_))>::shutdown_send, ignored);
+      finish();
     }
   }
 
+  void finish() {
+    finished_ = true;
+    timer_.cancel();
+    beast::error_code ignored;
+    socketOf(stream_).close(ignored);
+  }
+
+  // Bodies up to this size are copied behind the head and sent in one piece.
+  static constexpr size_t kCopiedBody = 16 << 10;
+  // A read buffer grown beyond this by a large request is given back once idle.
+  static constexpr size_t kKeptBuffer = 64 << 10;
+
   Stream stream_;
+  TimerOf<Stream> timer_;
   Application& app_;
   const Limits& limits_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   Request request_;
   Response response_;
-  std::unique_ptr<http::response<http::empty_body>> continue_;
   std::optional<http::response<http::file_body>> fileResponse_;
   std::optional<http::response_serializer<http::file_body>> fileSerializer_;
-  std::string raw_;
+  std::string out_;
   std::string remote_;
   Clock::time_point started_;
   Clock::time_point headerDone_;
-  bool closed_ = false;
+  Clock::time_point deadline_ = kNever;
+  Clock::time_point armedAt_;
+  bool timerArmed_ = false;
+  bool closing_ = false;
+  bool finished_ = false;
 };
 
 // Accepts connections and starts a session for each. Failures to accept
 // (out of descriptors, say) are retried after a growing pause.
-template <typename Protocol>
-class Listener : public std::enable_shared_from_this<Listener<Protocol>> {
+template <typename Protocol, typename Executor>
+class Listener : public std::enable_shared_from_this<Listener<Protocol, Executor>> {
  public:
   Listener(asio::io_context& io, typename Protocol::acceptor acceptor, Application& app,
            const Limits& limits, ssl::context* tls)
@@ -398,13 +459,18 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol>> {
 
  private:
   void accept() {
-    acceptor_.async_accept(asio::make_strand(io_.get_executor()),
+    acceptor_.async_accept(sessionExecutor(),
                            [self = this->shared_from_this()](beast::error_code ec, Socket socket) {
                              self->onAccept(ec, std::move(socket));
                            });
   }
 
   using Socket = typename Protocol::socket::template rebind_executor<Executor>::other;
+
+  Executor sessionExecutor() {
+    if constexpr (std::is_same_v<Executor, Strand>) return asio::make_strand(io_);
+    else return io_.get_executor();
+  }
 
   void onAccept(beast::error_code ec, Socket socket) {
     if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
@@ -422,11 +488,10 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol>> {
       beast::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);  // responses go out whole; do not hold them back
     }
-    using Plain = beast::basic_stream<Protocol, Executor>;
     if (tls_) {
-      std::make_shared<Session<beast::ssl_stream<Plain>>>(app_, limits_, Plain(std::move(socket)), *tls_)->run();
+      std::make_shared<Session<beast::ssl_stream<Socket>>>(app_, limits_, std::move(socket), *tls_)->run();
     } else {
-      std::make_shared<Session<Plain>>(app_, limits_, std::move(socket))->run();
+      std::make_shared<Session<Socket>>(app_, limits_, std::move(socket))->run();
     }
     accept();
   }
@@ -454,6 +519,21 @@ base::Result<std::unique_ptr<ssl::context>> makeTLS(const TLSConfig& cfg) {
   else ctx->use_private_key_file(cfg.KeyFile, ssl::context::pem, ec);
   if (ec) return base::Errorf("tls: loading private key: {}", ec.message());
   return ctx;
+}
+
+// Makes the listener for `acceptor` with the executor `threads` call for;
+// returns what starts it.
+template <typename Acceptor>
+std::function<void()> listen(const std::shared_ptr<ServerState>& state, Acceptor acceptor, Application& app,
+                             const Limits& limits, ssl::context* tls, int threads) {
+  using Protocol = typename Acceptor::protocol_type;
+  auto make = [&]<typename Executor>() -> std::function<void()> {
+    auto listener = std::make_shared<Listener<Protocol, Executor>>(state->io, std::move(acceptor), app, limits, tls);
+    state->stop = [listener] { listener->stop(); };
+    return [listener] { listener->run(); };
+  };
+  if (threads > 1) return make.template operator()<Strand>();
+  return make.template operator()<Direct>();
 }
 
 Clock::duration orElse(std::chrono::nanoseconds d, std::chrono::nanoseconds fallback) {
@@ -493,7 +573,9 @@ base::Error Application::serve(std::string_view network, std::string_view addres
     tls = std::move(*made);
   }
 
-  auto state = std::make_shared<ServerState>();
+  int threads = settings.Threads > 0 ? settings.Threads
+                                     : std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
+  auto state = std::make_shared<ServerState>(threads);
   std::string bound;
   std::string unixPath;
   beast::error_code ec;
@@ -530,9 +612,7 @@ base::Error Application::serve(std::string_view network, std::string_view addres
     tcp::endpoint local = acceptor.local_endpoint();
     bound = local.address().is_v6() ? fmt::format("[{}]:{}", local.address().to_string(), local.port())
                                     : fmt::format("{}:{}", local.address().to_string(), local.port());
-    auto listener = std::make_shared<Listener<tcp>>(state->io, std::move(acceptor), *this, limits, tls.get());
-    state->stop = [listener] { listener->stop(); };
-    startListener = [listener] { listener->run(); };
+    startListener = listen(state, std::move(acceptor), *this, limits, tls.get(), threads);
   } else if (network == "unix") {
     unixPath = std::string(address);
     unix_socket::acceptor acceptor(state->io);
@@ -541,9 +621,7 @@ base::Error Application::serve(std::string_view network, std::string_view addres
     if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) return base::Errorf("listen unix {}: bind: {}", address, errnoText(ec));
     bound = unixPath;
-    auto listener = std::make_shared<Listener<unix_socket>>(state->io, std::move(acceptor), *this, limits, tls.get());
-    state->stop = [listener] { listener->stop(); };
-    startListener = [listener] { listener->run(); };
+    startListener = listen(state, std::move(acceptor), *this, limits, tls.get(), threads);
   } else {
     return base::Errorf("listen {}: unknown network {}", network, network);
   }
@@ -556,8 +634,6 @@ base::Error Application::serve(std::string_view network, std::string_view addres
   startListener();
   if (settings.OnListen) settings.OnListen(bound);
 
-  int threads = settings.Threads > 0 ? settings.Threads
-                                     : std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back([state] { state->io.run(); });
   state->io.run();

@@ -31,7 +31,9 @@ struct Pair {
 
 bool haveCurl() { return std::system("curl --version >/dev/null 2>&1") == 0; }
 
-class ServerTest : public ::testing::Test {
+// Run with the default thread pool and with a single thread, whose
+// sessions do without strands.
+class ServerTest : public ::testing::TestWithParam<int> {
  protected:
   ServerTest() {
     app.SetLogger(&log.logger());
@@ -51,13 +53,24 @@ class ServerTest : public ::testing::Test {
     });
   }
 
+  // The server settings of this run of the test plus `more`.
+  std::vector<Option> options(std::initializer_list<Option> more = {}) {
+    std::vector<Option> all{[threads = GetParam()](Server& s) { s.Threads = threads; }};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  }
+
   test::LogCapture log;
   Application app;
 };
 
-TEST_F(ServerTest, CurlGetsStatusesBodiesAndHeaders) {
+INSTANTIATE_TEST_SUITE_P(Threads, ServerTest, ::testing::Values(0, 1), [](const auto& info) {
+  return info.param == 1 ? std::string("OneThread") : std::string("Pool");
+});
+
+TEST_P(ServerTest, CurlGetsStatusesBodiesAndHeaders) {
   if (!haveCurl()) GTEST_SKIP() << "curl is not installed";
-  test::TestServer server(app);
+  test::TestServer server(app, options());
   std::string out = test::Run("curl -sS -i " + server.url("/pair/x/y%20z"));
   EXPECT_THAT(out, StartsWith("HTTP/1.1 200 OK\r\n"));
   EXPECT_THAT(out, HasSubstr("Content-Type: application/json\r\n"));
@@ -88,8 +101,8 @@ TEST_F(ServerTest, CurlGetsStatusesBodiesAndHeaders) {
   EXPECT_THAT(log.text(), HasSubstr(" 0 GET /missing 404 not found\n"));
 }
 
-TEST_F(ServerTest, KeepAliveServesManyRequestsOnOneConnection) {
-  test::TestServer server(app);
+TEST_P(ServerTest, KeepAliveServesManyRequestsOnOneConnection) {
+  test::TestServer server(app, options());
   test::RawClient c(server.port());
   for (int i = 0; i < 3; ++i) {
     c.send("GET /pair/" + std::to_string(i) + "/b HTTP/1.1\r\nHost: t\r\n\r\n");
@@ -109,12 +122,12 @@ TEST_F(ServerTest, KeepAliveServesManyRequestsOnOneConnection) {
   EXPECT_TRUE(closed);
 }
 
-TEST_F(ServerTest, UnixSocket) {
+TEST_P(ServerTest, UnixSocket) {
   if (!haveCurl()) GTEST_SKIP() << "curl is not installed";
   std::string path = ::testing::TempDir() + "/web-test-" + std::to_string(::getpid()) + ".sock";
   std::filesystem::remove(path);
   {
-    test::TestServer server(app, {}, "unix", path);
+    test::TestServer server(app, options(), "unix", path);
     EXPECT_EQ(server.address(), path);
     std::string out = test::Run("curl -sS -i --unix-socket " + path + " http://localhost/pair/u/s");
     EXPECT_THAT(out, StartsWith("HTTP/1.1 200 OK\r\n"));
@@ -124,8 +137,8 @@ TEST_F(ServerTest, UnixSocket) {
   EXPECT_FALSE(std::filesystem::exists(path));  // the socket file goes with the server
 }
 
-TEST_F(ServerTest, BadRequestsAreAnsweredAndClosed) {
-  test::TestServer server(app, {[](Server& s) { s.MaxHeaderBytes = 4096; }});
+TEST_P(ServerTest, BadRequestsAreAnsweredAndClosed) {
+  test::TestServer server(app, options({[](Server& s) { s.MaxHeaderBytes = 4096; }}));
   struct Case {
     std::string request;
     std::string status;
@@ -157,8 +170,8 @@ TEST_F(ServerTest, BadRequestsAreAnsweredAndClosed) {
   EXPECT_THAT(fine.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n"));
 }
 
-TEST_F(ServerTest, ThrowingCallbackGets500AndServerGoesOn) {
-  test::TestServer server(app);
+TEST_P(ServerTest, ThrowingCallbackGets500AndServerGoesOn) {
+  test::TestServer server(app, options());
   test::RawClient c(server.port());
   c.send("GET /boom HTTP/1.1\r\nHost: t\r\n\r\n");
   EXPECT_THAT(c.readResponse(), StartsWith("HTTP/1.1 500 Internal Server Error\r\n"));
@@ -168,11 +181,11 @@ TEST_F(ServerTest, ThrowingCallbackGets500AndServerGoesOn) {
   EXPECT_THAT(log.text(), HasSubstr(" t GET /boom rcv: kaput\n"));
 }
 
-TEST_F(ServerTest, SlowHeaderClientIsCutOffByReadHeaderTimeout) {
-  test::TestServer server(app, {[](Server& s) {
+TEST_P(ServerTest, SlowHeaderClientIsCutOffByReadHeaderTimeout) {
+  test::TestServer server(app, options({[](Server& s) {
     s.ReadHeaderTimeout = 300ms;
     s.ReadTimeout = 5s;
-  }});
+  }}));
   test::RawClient slow(server.port());
   const std::string request = "GET /pair/a/b HTTP/1.1\r\nHost: t\r\nX-Long: " + std::string(40, 'z') + "\r\n\r\n";
   auto start = std::chrono::steady_clock::now();
@@ -194,8 +207,8 @@ TEST_F(ServerTest, SlowHeaderClientIsCutOffByReadHeaderTimeout) {
   EXPECT_THAT(prompt.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n"));
 }
 
-TEST_F(ServerTest, ClientThatNeverReadsIsCutOffByWriteTimeout) {
-  test::TestServer server(app, {[](Server& s) { s.WriteTimeout = 500ms; }});
+TEST_P(ServerTest, ClientThatNeverReadsIsCutOffByWriteTimeout) {
+  test::TestServer server(app, options({[](Server& s) { s.WriteTimeout = 500ms; }}));
   test::RawClient lazy(server.port());
   lazy.send("GET /big HTTP/1.1\r\nHost: t\r\n\r\n");
   std::this_thread::sleep_for(1200ms);  // never reads while the server writes
@@ -210,12 +223,12 @@ TEST_F(ServerTest, ClientThatNeverReadsIsCutOffByWriteTimeout) {
   EXPECT_LT(got.size(), size_t{64} << 20);  // the response was cut short
 }
 
-TEST_F(ServerTest, ThousandIdleConnectionsAreClosedByIdleTimeout) {
+TEST_P(ServerTest, ThousandIdleConnectionsAreClosedByIdleTimeout) {
   test::RaiseFileLimit();
-  test::TestServer server(app, {[](Server& s) {
+  test::TestServer server(app, options({[](Server& s) {
     s.IdleTimeout = 400ms;
     s.ReadTimeout = 10s;
-  }});
+  }}));
   std::vector<std::unique_ptr<test::RawClient>> idle;
   for (int i = 0; i < 1000; ++i) {
     auto c = std::make_unique<test::RawClient>(server.port());
@@ -239,14 +252,61 @@ TEST_F(ServerTest, ThousandIdleConnectionsAreClosedByIdleTimeout) {
   EXPECT_EQ(closed, 1000);
 }
 
-TEST_F(ServerTest, ServeFilesSendsFilesAndNothingOutsideTheRoot) {
+TEST_P(ServerTest, IdleTimeoutCountsFromTheLastResponse) {
+  test::TestServer server(app, options({[](Server& s) {
+    s.IdleTimeout = 300ms;
+    s.ReadHeaderTimeout = 5s;
+  }}));
+  // Requests 200 ms apart keep the connection for well past one idle period.
+  test::RawClient c(server.port());
+  for (int i = 0; i < 5; ++i) {
+    c.send("GET /pair/a/b HTTP/1.1\r\nHost: t\r\n\r\n");
+    ASSERT_THAT(c.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n")) << "request " << i;
+    std::this_thread::sleep_for(200ms);
+  }
+  auto start = std::chrono::steady_clock::now();
+  bool closed = false;
+  c.readUntilClosed(2s, &closed);
+  EXPECT_TRUE(closed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+}
+
+TEST_P(ServerTest, TLSServesAndCutsOffSilentClients) {
+  if (!haveCurl() || std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no curl or openssl";
+  std::string dir = ::testing::TempDir() + "/web-server-tls-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                    "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                    dir + "/key.pem -out " + dir + "/cert.pem 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  TLSConfig tls{dir + "/cert.pem", dir + "/key.pem", "", ""};
+  test::TestServer server(app, options({[](Server& s) {
+                            s.ReadHeaderTimeout = 300ms;
+                            s.IdleTimeout = 300ms;
+                          }}),
+                          "tcp", "127.0.0.1:0", &tls);
+  std::string out = test::Run("curl -sS -i --cacert " + dir + "/cert.pem https://" + server.address() + "/pair/t/s");
+  EXPECT_THAT(out, StartsWith("HTTP/1.1 200 OK\r\n"));
+  EXPECT_THAT(out, HasSubstr("{\"A\":\"t\",\"B\":\"s\"}"));
+
+  // A client that never starts the handshake is closed by the header time-out.
+  test::RawClient silent(server.port());
+  auto start = std::chrono::steady_clock::now();
+  bool closed = false;
+  silent.readUntilClosed(2s, &closed);
+  EXPECT_TRUE(closed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_P(ServerTest, ServeFilesSendsFilesAndNothingOutsideTheRoot) {
   if (!haveCurl()) GTEST_SKIP() << "curl is not installed";
   std::string root = ::testing::TempDir() + "/web-files-" + std::to_string(::getpid());
   std::filesystem::create_directories(root + "/sub");
   std::ofstream(root + "/sub/a.css") << "body{}";
   std::ofstream(root + "/index.html") << "<p>home</p>";
   app.ServeFiles("/static/*filepath", root);
-  test::TestServer server(app);
+  test::TestServer server(app, options());
   std::string out = test::Run("curl -sS -i " + server.url("/static/sub/a.css"));
   EXPECT_THAT(out, StartsWith("HTTP/1.1 200 OK\r\n"));
   EXPECT_THAT(out, HasSubstr("Content-Type: text/css; charset=utf-8\r\n"));
@@ -258,8 +318,8 @@ TEST_F(ServerTest, ServeFilesSendsFilesAndNothingOutsideTheRoot) {
   std::filesystem::remove_all(root);
 }
 
-TEST_F(ServerTest, ListenErrorsAreReturned) {
-  test::TestServer first(app);
+TEST_P(ServerTest, ListenErrorsAreReturned) {
+  test::TestServer first(app, options());
   EXPECT_THAT(app.ListenAndServe("tcp", first.address()).message(), HasSubstr("bind: "));
   EXPECT_EQ(app.ListenAndServe("udp", "x").message(), "listen udp: unknown network udp");
   EXPECT_EQ(app.ListenAndServe("tcp", "nohost").message(), "listen tcp: address nohost: missing port in address");
