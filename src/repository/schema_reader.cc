@@ -1,6 +1,9 @@
 // Reading the live schema from information_schema into table records. Every
 // query runs on a read database with the configured schema name as its
 // first argument.
+#include <string>
+#include <string_view>
+
 #include "config/config.h"
 #include "repository/data_repository.h"
 #include "repository/database.h"
@@ -49,6 +52,37 @@ base::Error EachRow(const char* statement, const sqldb::Args& args, F read) {
 
 const std::string& Schema() { return config::Database().Database; }
 
+// MariaDB reports a column default as SQL: a string literal quoted and
+// escaped, and the bare word NULL for a nullable column without one; MySQL
+// reports the value itself. Both are read as the value, the form the schema
+// file holds, so a migration sees no change where there is none.
+std::string DefaultValue(std::string_view reported) {
+  if (reported == "NULL") return "";
+  if (reported.size() < 2 || reported.front() != '\'' || reported.back() != '\'') return std::string(reported);
+  std::string_view literal = reported.substr(1, reported.size() - 2);
+  std::string value;
+  for (size_t i = 0; i < literal.size(); ++i) {
+    char c = literal[i];
+    if (i + 1 < literal.size() && (c == '\'' || c == '\\')) {
+      char next = literal[++i];
+      if (c == '\\') {
+        switch (next) {
+          case '0': next = '\0'; break;
+          case 'n': next = '\n'; break;
+          case 'r': next = '\r'; break;
+          case 't': next = '\t'; break;
+          case 'b': next = '\b'; break;
+          case 'Z': next = '\x1a'; break;
+          default: break;
+        }
+      }
+      c = next;
+    }
+    value += c;
+  }
+  return value;
+}
+
 }  // namespace
 
 base::Result<model::TableCollection> DataRepository::getTables() const {
@@ -81,6 +115,7 @@ base::Result<model::ColumnCollection> DataRepository::getColumns(const std::stri
     if (base::Error e = rows.Scan(&c.ColumnName, &c.DataType, &notNull, &c.DefaultValue, &primaryKey,
                                   &autoIncrement, &c.Comment))
       return e;
+    c.DefaultValue = DefaultValue(c.DefaultValue);
     c.NotNull = notNull != 0;
     c.PrimaryKey = primaryKey != 0;
     c.AutoIncrement = autoIncrement != 0;

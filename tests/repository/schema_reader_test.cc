@@ -2,12 +2,15 @@
 // process-wide, so one test reads one fresh database.
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "config/config.h"
 #include "db_fixture.h"
 #include "repository/data_repository.h"
 #include "repository/database.h"
+#include "stub/ddl.h"
 
 namespace {
 
@@ -21,6 +24,19 @@ TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
         "CONSTRAINT fk_parent FOREIGN KEY (pa, pb) REFERENCES parent (a, b))");
   Admin("CREATE VIEW child_view AS SELECT id FROM child");
 
+  // Defaults as the schema file holds them; the server reports some of them
+  // quoted, escaped or as NULL.
+  model::Table setting;
+  setting.TableName = "setting";
+  setting.Columns.Add(model::Column{"id", "int(11)", "", true, true, false, ""});
+  setting.Columns.Add(model::Column{"label", "varchar(20)", "it's", false, true, false, ""});
+  setting.Columns.Add(model::Column{"word", "varchar(20)", "NULL", false, false, false, ""});
+  setting.Columns.Add(model::Column{"note", "varchar(20)", "", false, false, false, ""});
+  setting.Columns.Add(model::Column{"size", "int(11)", "7", false, true, false, ""});
+  setting.Columns.Add(model::Column{"day", "datetime", "2024-01-01", false, false, false, ""});
+  Admin(stub::CreateTable(setting));
+  Admin("CREATE TABLE quoted (a VARCHAR(20) DEFAULT 'x\\ny\\\\z''')");
+
   char start[4096];
   ASSERT_NE(::getcwd(start, sizeof start), nullptr);
   ASSERT_EQ(::chdir(project_.dir().c_str()), 0);
@@ -31,10 +47,26 @@ TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
 
   base::Result<model::TableCollection> tables = repository::CreateDataRepository().getTables();
   ASSERT_TRUE(tables.ok()) << tables.error().message();
-  ASSERT_EQ(tables->size(), 2u);  // the view is no table
+  ASSERT_EQ(tables->size(), 4u);  // the view is no table
   model::TableCollection sorted = tables->Sort();
-  const model::Table& parent = sorted[0];
-  const model::Table& child = sorted[1];
+  auto named = [&](const std::string& name) {
+    auto t = std::find_if(sorted.begin(), sorted.end(), [&](const model::Table& t) { return t.TableName == name; });
+    EXPECT_NE(t, sorted.end()) << name;
+    return t != sorted.end() ? *t : model::Table{};
+  };
+  ASSERT_EQ(named("quoted").Columns.size(), 1u);
+  EXPECT_EQ(named("quoted").Columns[0].DefaultValue, "x\ny\\z'");
+  std::vector<std::string> defaults;
+  for (const model::Column& c : named("setting").Columns) defaults.push_back(c.DefaultValue);
+  EXPECT_EQ(defaults, (std::vector<std::string>{"", "it's", "NULL", "", "7", "2024-01-01 00:00:00"}));
+  // So a migration finds nothing to change.
+  EXPECT_EQ(stub::UpdateTableStatements(setting, named("setting")), std::vector<std::string>{});
+
+  // Every table follows the tables it references.
+  EXPECT_LT(std::find_if(sorted.begin(), sorted.end(), [](const model::Table& t) { return t.TableName == "parent"; }),
+            std::find_if(sorted.begin(), sorted.end(), [](const model::Table& t) { return t.TableName == "child"; }));
+  const model::Table parent = named("parent");
+  const model::Table child = named("child");
   ASSERT_EQ(parent.TableName, "parent");
   EXPECT_EQ(parent.TableType, "BASE TABLE");
   EXPECT_EQ(parent.Comment, "the parent");
