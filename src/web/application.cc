@@ -155,8 +155,9 @@ void Application::dispatch(Response& w, Request& r, Ctx& ctx, const Next& next) 
   if (!reply.error) {
     if (reply.value.encodable()) {
       w.WriteHeader(r.message.method() == http::verb::post ? 201 : 200);
-      ctx.write(reply.value);  // a failed write is not reported to the client
+      base::Error err = ctx.write(reply.value);
       reply.value.Release();
+      if (err) unwritable(w, r, ctx, err);
     } else {
       w.WriteHeader(204);
     }
@@ -176,6 +177,17 @@ void Application::dispatch(Response& w, Request& r, Ctx& ctx, const Next& next) 
   ctx.write(MakeValue(reply.error.message()));
   logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
                   status, reply.error);
+}
+
+// The response is still held in memory when the value cannot be encoded,
+// so the client gets the failure instead of a success without its value.
+void Application::unwritable(Response& w, Request& r, Ctx& ctx, const base::Error& err) {
+  w.Reset();
+  const int status = StatusOf(err);
+  w.SetHeader("Content-Type", "text/plain; charset=utf-8");
+  w.WriteHeader(status);
+  w.Write(err.message());
+  logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path, status, err);
 }
 
 void Application::recovered(Response& w, Request& r, std::exception_ptr e) {

@@ -96,6 +96,7 @@ class Application {
   void addRoute(std::string_view method, std::string_view path, Next next);
   void dispatch(Response& w, Request& r, Ctx& ctx, const Next& next);
   void recovered(Response& w, Request& r, std::exception_ptr e);
+  void unwritable(Response& w, Request& r, Ctx& ctx, const base::Error& err);
   base::Logger& logger();
   base::Error serve(std::string_view network, std::string_view address, const TLSConfig* tls,
                     const std::vector<Option>& options);

@@ -101,14 +101,15 @@ TEST_F(ApplicationTest, ErrorBodyFollowsTheNegotiatedEncoding) {
   EXPECT_EQ(got.GetHeader("Content-Type"), "application/xml");
 }
 
-TEST_F(ApplicationTest, OctetStreamIsNotImplementedForValues) {
+TEST_F(ApplicationTest, AValueThatCannotBeEncodedIsNotASuccess) {
   app.Get("/x", [](Ctx& c) -> Reply {
     c.SetContentType("application/octet-stream");
     return std::string("data");
   });
   Response got = serve("GET", "/x");
-  EXPECT_EQ(got.status(), 200);
-  EXPECT_EQ(got.body(), "");
+  EXPECT_EQ(got.status(), 501);
+  EXPECT_EQ(got.body(), "not implemented");
+  EXPECT_EQ(got.GetHeader("Content-Type"), "text/plain; charset=utf-8");
 }
 
 TEST_F(ApplicationTest, CallbackRepliesWriteTheResponseThemselves) {
