@@ -9,18 +9,6 @@
 
 namespace doc {
 
-namespace {
-
-// Appends an empty line and the section doc/docusaurus/NAME.tmpl, run with
-// the shared definitions in front of it.
-base::Error section(std::string& out, std::string_view name, const tmpl::Value& data) {
-  out += '\n';
-  const std::string path = "doc/docusaurus/" + std::string(name) + ".tmpl";
-  return stub::ExecFiles(out, {"doc/docusaurus/common.tmpl", path}, data);
-}
-
-}  // namespace
-
 Docusaurus& CreateDocusaurus(bool verbose, bool force) {
   static Docusaurus docusaurus(verbose, force);
   return docusaurus;
@@ -46,15 +34,7 @@ base::Error Docusaurus::create(const model::Model& m, const code::LinkIndex& lin
   const stub::Data data(m);
   std::string text;
   base::Error err = modelDefinition(text, data);
-  if (!err) err = modelIndex(text, data);
-  if (!err) err = modelDetail(text, data);
-  if (!err) err = modelCreateKey(text, m);
-  if (!err) err = modelCreate(text, data);
-  if (!err) err = modelUpdate(text, data);
-  if (!err) err = modelPatch(text, data);
-  if (!err && code::HasStatus(m)) err = modelUpdateStatus(text, data);
-  if (!err) err = modelDestroy(text, data);
-  if (!err) err = modelLinks(text, m, links);
+  if (!err) err = writeRequests(text, data, links);
   // What was written before a template error stays in the file.
   if (base::Error write_err = file->Write(text)) return write_err;
   return err;
@@ -66,76 +46,12 @@ base::Error Docusaurus::modelDefinition(std::string& out, const stub::Data& data
                          tmpl::Value::Ref(data));
 }
 
-base::Error Docusaurus::modelIndex(std::string& out, const stub::Data& data) const {
-  return section(out, "index", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::modelDetail(std::string& out, const stub::Data& data) const {
-  return section(out, "detail", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::modelCreateKey(std::string& out, const model::Model& m) const {
-  for (const model::Attribute& key : stub::Keys(m)) {
-    const stub::Data data(m, std::nullopt, std::nullopt, tmpl::Value::From(model::Attribute(key)));
-    if (base::Error err = section(out, "create_key", tmpl::Value::Ref(data))) return err;
-  }
-  return {};
-}
-
-base::Error Docusaurus::modelCreate(std::string& out, const stub::Data& data) const {
-  return section(out, "create", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::modelUpdate(std::string& out, const stub::Data& data) const {
-  return section(out, "update", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::modelPatch(std::string& out, const stub::Data& data) const {
-  return section(out, "patch", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::modelUpdateStatus(std::string& out, const stub::Data& data) const {
-  return section(out, "update_status", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::modelDestroy(std::string& out, const stub::Data& data) const {
-  return section(out, "destroy", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::modelLinks(std::string& out, const model::Model& m, const code::LinkIndex& links) const {
-  for (const code::ServedLink& served : links.Served(m.ModelName)) {
-    const stub::Data data(m, served.link, served.join);
-    if (!served.link.TableName().empty()) {
-      if (base::Error err = linkGets(out, data)) return err;
-    }
-    if (base::Error err = linkCreate(out, data)) return err;
-    if (base::Error err = linkDestroy(out, data)) return err;
-    if (!served.join.NonKeys().empty()) {
-      if (base::Error err = linkSubGet(out, data)) return err;
-      if (base::Error err = linkSubUpdate(out, data)) return err;
-    }
-  }
-  return {};
-}
-
-base::Error Docusaurus::linkGets(std::string& out, const stub::Data& data) const {
-  return section(out, "link_gets", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::linkCreate(std::string& out, const stub::Data& data) const {
-  return section(out, "link_create", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::linkDestroy(std::string& out, const stub::Data& data) const {
-  return section(out, "link_destroy", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::linkSubGet(std::string& out, const stub::Data& data) const {
-  return section(out, "link_sub_get", tmpl::Value::Ref(data));
-}
-
-base::Error Docusaurus::linkSubUpdate(std::string& out, const stub::Data& data) const {
-  return section(out, "link_sub_update", tmpl::Value::Ref(data));
+// Appends an empty line and the section doc/docusaurus/NAME.tmpl, run with
+// the shared definitions in front of it.
+base::Error Docusaurus::section(std::string& out, std::string_view name, const tmpl::Value& data) const {
+  out += '\n';
+  const std::string path = "doc/docusaurus/" + std::string(name) + ".tmpl";
+  return stub::ExecFiles(out, {"doc/docusaurus/common.tmpl", path}, data);
 }
 
 base::Error Docusaurus::userCreate(const model::ModelCollection& models) const {

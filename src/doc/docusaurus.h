@@ -3,15 +3,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/error.h"
 #include "code/facts.h"
+#include "code/request_sections.h"
 #include "model/records.h"
 #include "stub/data.h"
 
 namespace doc {
 
-class Docusaurus {
+class Docusaurus : public code::RequestSections {
  public:
   Docusaurus(bool verbose, bool force) : dir(".config/fwk/docusaurus"), verbose(verbose), force(force) {}
 
@@ -27,22 +29,10 @@ class Docusaurus {
   base::Error create(const model::Model& m, const code::LinkIndex& links) const;
   base::Error userCreate(const model::ModelCollection& models) const;
 
-  // Each section runs one template into `out`.
   base::Error modelDefinition(std::string& out, const stub::Data& data) const;
-  base::Error modelIndex(std::string& out, const stub::Data& data) const;
-  base::Error modelDetail(std::string& out, const stub::Data& data) const;
-  base::Error modelCreateKey(std::string& out, const model::Model& m) const;
-  base::Error modelCreate(std::string& out, const stub::Data& data) const;
-  base::Error modelUpdate(std::string& out, const stub::Data& data) const;
-  base::Error modelPatch(std::string& out, const stub::Data& data) const;
-  base::Error modelUpdateStatus(std::string& out, const stub::Data& data) const;
-  base::Error modelDestroy(std::string& out, const stub::Data& data) const;
-  base::Error modelLinks(std::string& out, const model::Model& m, const code::LinkIndex& links) const;
-  base::Error linkGets(std::string& out, const stub::Data& data) const;
-  base::Error linkCreate(std::string& out, const stub::Data& data) const;
-  base::Error linkDestroy(std::string& out, const stub::Data& data) const;
-  base::Error linkSubGet(std::string& out, const stub::Data& data) const;
-  base::Error linkSubUpdate(std::string& out, const stub::Data& data) const;
+  // The request sections run doc/docusaurus/<name>.tmpl, each after an
+  // empty line.
+  base::Error section(std::string& out, std::string_view name, const tmpl::Value& data) const override;
   // Walks the user's links; the user page gets no text.
   void userLinks(const model::ModelCollection& models) const;
 };

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/error.h"
 #include "code/facts.h"
+#include "code/request_sections.h"
 #include "model/records.h"
 #include "next/library.h"
 #include "stub/data.h"
 
 namespace next {
 
-class Api {
+class Api : public code::RequestSections {
  public:
   Api(bool verbose, bool force) : verbose(verbose), force(force) {}
 
@@ -27,22 +29,13 @@ class Api {
  private:
   base::Error create(std::string& out, const model::Model& m, const code::LinkIndex& links, const Key& key) const;
 
-  base::Error modelIndex(std::string& out, const stub::Data& data) const;
-  base::Error modelDetail(std::string& out, const stub::Data& data) const;
+  // The request sections run next/api/<name>.tmpl.
+  base::Error section(std::string& out, std::string_view name, const tmpl::Value& data) const override;
+  // A key function is told its key attribute beside the project key.
+  tmpl::Value keyValue(const stub::Data& data, const model::Attribute& key) const override;
+  // Any attribute named Status, even one without a column, has a list.
+  base::Error afterDetail(std::string& out, const stub::Data& data) const override;
   base::Error modelStatuses(std::string& out, const stub::Data& data) const;
-  base::Error modelCreateKey(std::string& out, const model::Model& m, const Key& key) const;
-  base::Error modelCreate(std::string& out, const stub::Data& data) const;
-  base::Error modelUpdate(std::string& out, const stub::Data& data) const;
-  base::Error modelPatch(std::string& out, const stub::Data& data) const;
-  base::Error modelUpdateStatus(std::string& out, const stub::Data& data) const;
-  base::Error modelDestroy(std::string& out, const stub::Data& data) const;
-  base::Error modelLinks(std::string& out, const model::Model& m, const code::LinkIndex& links,
-                         const Key& key) const;
-  base::Error linkGets(std::string& out, const stub::Data& data) const;
-  base::Error linkCreate(std::string& out, const stub::Data& data) const;
-  base::Error linkDestroy(std::string& out, const stub::Data& data) const;
-  base::Error linkSubGet(std::string& out, const stub::Data& data) const;
-  base::Error linkSubUpdate(std::string& out, const stub::Data& data) const;
 };
 
 // The process's Api: made by the first call, later arguments are ignored.
