@@ -44,10 +44,6 @@ BuildInfo& Build() {
   return info;
 }
 
-base::Error notBuilt(const std::string& what) {
-  return base::Errorf("{} is not built yet", what);
-}
-
 base::Error runBuild(cmd::Command&, const Args&) { return Worker().Build(Flags().os, Flags().arch); }
 
 base::Error runBytes(cmd::Command&, const Args&) { return Worker().CreateBytes(Flags().category, Flags().output); }
