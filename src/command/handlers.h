@@ -40,7 +40,4 @@ base::Error runUpdate(cmd::Command& c, const Args& args);
 base::Error runUpgrade(cmd::Command& c, const Args& args);
 base::Error runVersion(cmd::Command& c, const Args& args);
 
-// The error of a capability this build does not have yet.
-base::Error notBuilt(const std::string& what);
-
 }  // namespace command
