@@ -37,6 +37,7 @@ base::Error Code::CreateApi(bool withoutPool) const {
 
 base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
                               const model::ModelCollection& entities, bool withoutPool) const {
+  if (base::Error err = CheckPathKeys(entities)) return err;
   if (base::Error err = newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
   if (base::Error err = newContract(moduleName, verbose, force).Create(key, entities)) return err;
   if (base::Error err = newProxy(moduleName, verbose, force).Create(key, entities)) return err;

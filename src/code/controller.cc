@@ -94,7 +94,40 @@ void keyAssignment(Emitter& e, std::string_view camel, const AttributeCollection
   }
 }
 
+// The framework reads path parameters of these types only (c.ParamUint64
+// and its family, c.ParamString); a key of any other type, a pointer or a
+// time.Time, would be read by a function that does not exist.
+bool ReadableFromPath(std::string_view type) {
+  static constexpr std::string_view kTypes[] = {"int",   "int8",   "int16",   "int32",   "int64", "uint",
+                                                "uint8", "uint16", "uint32",  "uint64",  "float32",
+                                                "float64", "bool", "string"};
+  return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
+base::Error CheckKeyTypes(const Model& m, const AttributeCollection& keys) {
+  for (const Attribute& k : keys) {
+    if (!ReadableFromPath(k.AttributeType)) {
+      return base::Errorf("model {}: key {} of type {} cannot be read from a path parameter", m.ModelName,
+                          k.AttributeName, k.AttributeType);
+    }
+  }
+  return {};
+}
+
 }  // namespace
+
+base::Error CheckPathKeys(const model::ModelCollection& models) {
+  const LinkIndex links(models);
+  return ForEachTableModel(models, [&](const Model& m) -> base::Error {
+    if (base::Error err = CheckKeyTypes(m, m.PrimaryKeys())) return err;
+    for (const ServedLink& served : links.Served(m.ModelName)) {
+      if (base::Error err = CheckKeyTypes(served.link, served.link.PrimaryKeys())) return err;
+      if (served.join.NonKeys().empty()) continue;
+      if (base::Error err = CheckKeyTypes(served.join, served.join.ForeignKeys())) return err;
+    }
+    return {};
+  });
+}
 
 Controller newController(std::string moduleName, bool verbose, bool force, bool withoutPool) {
   Controller c;

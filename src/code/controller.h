@@ -57,6 +57,12 @@ class Controller : public Generator {
   void linkBody(Emitter& e, const model::Model& m, const model::Model& link) const;
 };
 
+// Refuses, with one line naming the model, a key the handlers would read
+// from a path parameter when the framework has no reader for its type: the
+// primary keys of each table model, the keys of its links and the foreign
+// keys of the join records it updates.
+base::Error CheckPathKeys(const model::ModelCollection& models);
+
 Controller newController(std::string moduleName, bool verbose, bool force, bool withoutPool);
 
 }  // namespace code

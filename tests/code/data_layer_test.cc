@@ -179,11 +179,14 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
   };
   const Case cases[] = {
       {"// @Entity tableName=\"events\"\ntype Event struct {\n\t// @PrimaryKey\n\tAt time.Time\n}\n",
-       "model Event: primary key At of type time.Time is not auto-increment, and keys are generated only for "
-       "integer, float or string types"},
+       "model Event: key At of type time.Time cannot be read from a path parameter"},
       {"// @Entity tableName=\"pages\"\ntype Page struct {\n\t// @PrimaryKey\n\tID *uint64\n}\n",
-       "model Page: primary key ID of type *uint64 is not auto-increment, and keys are generated only for integer, "
-       "float or string types"},
+       "model Page: key ID of type *uint64 cannot be read from a path parameter"},
+      {"// @Entity tableName=\"as\"\ntype A struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
+       "// @Entity tableName=\"bs\"\ntype B struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
+       "// @Entity tableName=\"ab\"\n// @Ignore\ntype AB struct {\n\t// @Ref A.ID\n\tAID *uint64\n"
+       "\t// @Ref B.ID\n\tBID uint64\n\tNote string\n}\n",
+       "model AB: key AID of type *uint64 cannot be read from a path parameter"},
       {"// @Entity tableName=\"pages\"\ntype Page struct {\n\tCreatedAt int64\n}\n",
        "model Page: CreatedAt has type int64, but is stamped with the time: use *time.Time"},
       {"// @Entity tableName=\"pages\"\n// @Update name=Move set=\"Name\" where=\"Name = ? or Name = ?\"\n"
