@@ -101,6 +101,18 @@ base::Error CheckStamps(const model::Model& m) {
   return {};
 }
 
+// A compared name that is no table column would leave its "?" in the SQL
+// without a value: the statement could only fail at run time.
+base::Error CheckWhereNames(const RepositoryViews& v, std::string_view annotation, const model::Tag& tag) {
+  for (const model::Value& entry : stub::WhereVals(v.tableColumns, tag)) {
+    if (!v.tableColumns.Name(entry.Key)) {
+      return base::Errorf("model {}: {} {} compares {}, which is not an attribute with a column", v.Model,
+                          annotation, tag.Name(), entry.Key);
+    }
+  }
+  return {};
+}
+
 base::Error CheckUpdate(const RepositoryViews& v, const NamedOperation& op) {
   std::set<std::string> seen;
   for (const Attribute& a : op.whereAttributes) {
@@ -193,6 +205,15 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
   }
   if (base::Error err = CheckStamps(m)) return err;
 
+  const std::pair<std::string_view, model::TagCollection> named[] = {
+      {"@Query", m.QueryFilter("name")},   {"@QueryRow", m.QueryRowFilter("name")},
+      {"@Create", m.CreateFilter("name")}, {"@Update", m.UpdateFilter("name")},
+      {"@Delete", m.DeleteFilter("name")}};
+  for (const auto& [annotation, tags] : named) {
+    for (const model::Tag& tag : tags) {
+      if (base::Error err = CheckWhereNames(v, annotation, tag)) return err;
+    }
+  }
   const std::set<std::string> reserved = ReservedNames(v);
   for (const model::Tag& tag : m.QueryFilter("name"))
     v.queries.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));

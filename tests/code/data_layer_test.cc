@@ -197,6 +197,8 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
        "model Page: @Update Hide cannot store 1 into Note of type *int"},
       {"// @Entity tableName=\"pages\"\n// @Delete name=All\ntype Page struct {\n\tName string\n}\n",
        "model Page: @Delete All has no where expression"},
+      {"// @Entity tableName=\"pages\"\n// @Query name=Named where=\"Nmae = ?\"\ntype Page struct {\n\tName string\n}\n",
+       "model Page: @Query Named compares Nmae, which is not an attribute with a column"},
       {"// @Entity tableName=\"as\"\ntype A struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
        "// @Entity tableName=\"bs\"\ntype B struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
        "// @Entity tableName=\"ab\"\n// @Ignore\ntype AB struct {\n\t// @Ref A.ID\n\tLeft uint64\n"
