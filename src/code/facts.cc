@@ -14,6 +14,13 @@ bool HasStatus(const model::Model& m) {
   return false;
 }
 
+bool HasNumericStatus(const model::Model& m) {
+  for (const model::Attribute& a : m.TableColumns()) {
+    if (a.AttributeName == "Status") return stub::IsNumericType(stub::BareType(a.AttributeType));
+  }
+  return false;
+}
+
 LinkIndex::LinkIndex(const model::ModelCollection& models) : models_(models) {
   refs_.resize(models.size());
   ignored_.resize(models.size());

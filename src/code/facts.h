@@ -15,6 +15,11 @@ namespace code {
 // A table column named exactly "Status" (of any type).
 bool HasStatus(const model::Model& m);
 
+// A status column holding a number (one "*" dropped): soft deletion negates
+// it and lists hide the negative ones. A text status is a value like any
+// other, and cannot mark a record deleted.
+bool HasNumericStatus(const model::Model& m);
+
 // A link model L of M together with the single join model J between them.
 struct ServedLink {
   model::Model link;
