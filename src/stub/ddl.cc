@@ -190,9 +190,21 @@ std::string UpdateTable(const model::Table& target, const model::Table& current)
   return text;
 }
 
+namespace {
+
+// The server reports a column declared "bit" (the type of a Go bool) as
+// "bit(1)"; both name one type, and taking them for two would rebuild the
+// table on every migration.
+bool SameDataType(std::string_view a, std::string_view b) {
+  auto canonical = [](std::string_view t) { return t == "bit(1)" ? std::string_view("bit") : t; };
+  return canonical(a) == canonical(b);
+}
+
+}  // namespace
+
 bool compareColumn(const model::Column* a, const model::Column* b) {
   if (!a || !b) return !a && !b;
-  if (a->ColumnName != b->ColumnName || a->DataType != b->DataType || a->NotNull != b->NotNull ||
+  if (a->ColumnName != b->ColumnName || !SameDataType(a->DataType, b->DataType) || a->NotNull != b->NotNull ||
       a->AutoIncrement != b->AutoIncrement || a->Comment != b->Comment)
     return false;
   if (a->DefaultValue == b->DefaultValue) return true;
