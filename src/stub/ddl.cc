@@ -1,7 +1,10 @@
 #include "stub/ddl.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "utils/sql_text.h"
@@ -59,6 +62,47 @@ bool SameIndex(const model::Index& a, const model::Index& b) {
 
 bool SameForeignKey(const model::ForeignKey& a, const model::ForeignKey& b) {
   return a.ColumnName == b.ColumnName && a.RefTableName == b.RefTableName && a.RefColumnName == b.RefColumnName;
+}
+
+// The server reports a column declared "bit" (the type of a Go bool) as
+// "bit(1)"; both name one type, and taking them for two would rebuild the
+// table on every migration.
+bool SameDataType(std::string_view a, std::string_view b) {
+  auto canonical = [](std::string_view t) { return t == "bit(1)" ? std::string_view("bit") : t; };
+  return canonical(a) == canonical(b);
+}
+
+// Types whose defaults the server reports in the column's own number form:
+// '0' on a decimal(12,2) column reads back as 0.00.
+bool IsNumberType(std::string_view dataType) {
+  static const std::set<std::string, std::less<>> kTypes = {
+      "tinyint", "smallint", "mediumint", "int", "integer", "bigint", "decimal",
+      "numeric", "dec",      "fixed",     "float", "double", "real"};
+  return kTypes.count(Lower(dataType.substr(0, dataType.find_first_of("( ")))) > 0;
+}
+
+// A plain decimal number in one form: no sign on zero, no leading zeros,
+// no trailing zeros in the fraction. Nothing for any other text.
+std::optional<std::string> CanonicalNumber(std::string_view v) {
+  bool negative = false;
+  if (!v.empty() && (v.front() == '-' || v.front() == '+')) {
+    negative = v.front() == '-';
+    v.remove_prefix(1);
+  }
+  const size_t dot = v.find('.');
+  std::string_view whole = v.substr(0, dot);
+  std::string_view fraction = dot == std::string_view::npos ? std::string_view() : v.substr(dot + 1);
+  auto digits = [](std::string_view d) {
+    return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if ((whole.empty() && fraction.empty()) || !digits(whole) || !digits(fraction)) return std::nullopt;
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  if (whole.empty() && fraction.empty()) return "0";
+  std::string out = negative ? "-" : "";
+  out += whole.empty() ? "0" : std::string(whole);
+  if (!fraction.empty()) out += "." + std::string(fraction);
+  return out;
 }
 
 std::string WithoutZeroTime(const std::string& value) {
@@ -190,26 +234,18 @@ std::string UpdateTable(const model::Table& target, const model::Table& current)
   return text;
 }
 
-namespace {
-
-// The server reports a column declared "bit" (the type of a Go bool) as
-// "bit(1)"; both name one type, and taking them for two would rebuild the
-// table on every migration.
-bool SameDataType(std::string_view a, std::string_view b) {
-  auto canonical = [](std::string_view t) { return t == "bit(1)" ? std::string_view("bit") : t; };
-  return canonical(a) == canonical(b);
-}
-
-}  // namespace
-
 bool compareColumn(const model::Column* a, const model::Column* b) {
   if (!a || !b) return !a && !b;
   if (a->ColumnName != b->ColumnName || !SameDataType(a->DataType, b->DataType) || a->NotNull != b->NotNull ||
       a->AutoIncrement != b->AutoIncrement || a->Comment != b->Comment)
     return false;
   if (a->DefaultValue == b->DefaultValue) return true;
-  if (!IsDateType(a->DataType)) return false;
-  return WithoutZeroTime(a->DefaultValue) == WithoutZeroTime(b->DefaultValue);
+  if (IsDateType(a->DataType)) return WithoutZeroTime(a->DefaultValue) == WithoutZeroTime(b->DefaultValue);
+  if (IsNumberType(a->DataType)) {
+    const std::optional<std::string> x = CanonicalNumber(a->DefaultValue);
+    return x && x == CanonicalNumber(b->DefaultValue);
+  }
+  return false;
 }
 
 }  // namespace stub

@@ -35,6 +35,8 @@ TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
   setting.Columns.Add(model::Column{"size", "int(11)", "7", false, true, false, ""});
   setting.Columns.Add(model::Column{"day", "datetime", "2024-01-01", false, false, false, ""});
   setting.Columns.Add(model::Column{"shown", "bit", "", false, true, false, ""});
+  setting.Columns.Add(model::Column{"price", "decimal(12,2)", "0", false, true, false, ""});
+  setting.Columns.Add(model::Column{"ratio", "double", "-0.50", false, true, false, ""});
   Admin(stub::CreateTable(setting));
   Admin("CREATE TABLE quoted (a VARCHAR(20) DEFAULT 'x\\ny\\\\z''')");
 
@@ -59,7 +61,7 @@ TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
   EXPECT_EQ(named("quoted").Columns[0].DefaultValue, "x\ny\\z'");
   std::vector<std::string> defaults;
   for (const model::Column& c : named("setting").Columns) defaults.push_back(c.DefaultValue);
-  EXPECT_EQ(defaults, (std::vector<std::string>{"", "it's", "NULL", "", "7", "2024-01-01 00:00:00", ""}));
+  EXPECT_EQ(defaults, (std::vector<std::string>{"", "it's", "NULL", "", "7", "2024-01-01 00:00:00", "", "0.00", "-0.5"}));
   // So a migration finds nothing to change.
   EXPECT_EQ(stub::UpdateTableStatements(setting, named("setting")), std::vector<std::string>{});
 

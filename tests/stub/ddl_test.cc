@@ -124,6 +124,16 @@ TEST(CompareColumn, DefaultsOfDateTypesIgnoreAZeroTimeOfDay) {
       {def("varchar(255)", "2024-01-01"), def("varchar(255)", "2024-01-01 00:00:00"), false},
       {def("datetime", "2024-01-01 00:00:01"), def("datetime", "2024-01-01"), false},
       {def("timestamp", " 00:00:00"), def("timestamp", ""), true},
+      // Numbers as the server writes them back; text stays text.
+      {def("decimal(12,2)", "0"), def("decimal(12,2)", "0.00"), true},
+      {def("double", "-0.50"), def("double", "-.5"), true},
+      {def("int(10)", "-0"), def("int(10)", "0"), true},
+      {def("decimal(12,2)", "1.5"), def("decimal(12,2)", "1.05"), false},
+      {def("int(10)", "7"), def("int(10)", ""), false},
+      {def("int(10)", "1e1"), def("int(10)", "10"), false},
+      {def("varchar(255)", "0"), def("varchar(255)", "0.00"), false},
+      {changed([](Column& c) { c.DataType = "bit"; }), changed([](Column& c) { c.DataType = "bit(1)"; }), true},
+      {changed([](Column& c) { c.DataType = "bit"; }), changed([](Column& c) { c.DataType = "bit(2)"; }), false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(stub::compareColumn(&cases[i].a, &cases[i].b), cases[i].equal) << "case " << i;
