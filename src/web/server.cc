@@ -643,7 +643,10 @@ base::Error Application::serve(std::string_view network, std::string_view addres
     std::lock_guard<std::mutex> lock(settings.mu);
     settings.state.reset();
   }
-  // Dropping the pending handlers frees every session and closes its socket.
+  // The listener's timer belongs to the io_context: every reference to the
+  // listener goes before the context does. Dropping the pending handlers
+  // then frees every session and closes its socket.
+  startListener = nullptr;
   state->stop = nullptr;
   state.reset();
   if (!unixPath.empty()) ::unlink(unixPath.c_str());
