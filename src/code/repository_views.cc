@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/ascii.h"
 #include "base/quote.h"
 #include "stub/relations.h"
 #include "stub/type_rules.h"
@@ -14,14 +15,7 @@ namespace {
 using model::Attribute;
 using model::AttributeCollection;
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-bool IsNow(std::string_view value) { return Lower(value) == "now"; }
+bool IsNow(std::string_view value) { return base::AsciiLower(value) == "now"; }
 
 // Names a generated method body already uses, and Go's keywords: a
 // parameter or constant variable must not take one of them.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ascii.h"
 #include "utils/sql_text.h"
 
 namespace stub {
@@ -15,17 +16,10 @@ namespace {
 using utils::SqlName;
 using utils::SqlString;
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 // Types whose columns are written NULL explicitly when nullable, and whose
 // defaults may carry a zero time of day.
 bool IsDateType(std::string_view dataType) {
-  const std::string t = Lower(dataType);
+  const std::string t = base::AsciiLower(dataType);
   return t == "date" || t == "time" || t == "year" || t == "datetime" || t == "timestamp";
 }
 
@@ -78,7 +72,7 @@ bool IsNumberType(std::string_view dataType) {
   static const std::set<std::string, std::less<>> kTypes = {
       "tinyint", "smallint", "mediumint", "int", "integer", "bigint", "decimal",
       "numeric", "dec",      "fixed",     "float", "double", "real"};
-  return kTypes.count(Lower(dataType.substr(0, dataType.find_first_of("( ")))) > 0;
+  return kTypes.count(base::AsciiLower(dataType.substr(0, dataType.find_first_of("( ")))) > 0;
 }
 
 // A plain decimal number in one form: no sign on zero, no leading zeros,

@@ -2,18 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "base/ascii.h"
 #include "utils/expression.h"
 #include "utils/names.h"
 
 namespace stub {
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 }  // namespace
 
@@ -25,7 +19,7 @@ std::string WhereSQL(const model::AttributeCollection& attributes, const model::
     if (!first) sql += " AND ";
     first = false;
     utils::Where(item.Value, [&](std::string_view name, std::string_view op, std::string_view) {
-      std::string word = Lower(name);
+      std::string word = base::AsciiLower(name);
       if (name == "(" || name == ")") {
         sql += name;
       } else if (word == "or" || word == "and" || word == "not") {

@@ -1,15 +1,10 @@
 #include "utils/expression.h"
+#include "base/ascii.h"
 
 #include <cctype>
 
 namespace utils {
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool IsComparison(std::string_view t) {
   return t == "=" || t == "<" || t == ">" || t == "<=" || t == ">=" || t == "<>";
@@ -60,7 +55,7 @@ void Where(std::string_view expression, const WhereCallback& callback) {
   std::string_view previous;
   for (size_t i = 0; i < tokens.size(); ++i) {
     const std::string& token = tokens[i];
-    std::string lower = Lower(token);
+    std::string lower = base::AsciiLower(token);
     if (token == "(" || token == ")") {
       callback(token, "", "");
     } else if (IsComparison(token)) {
