@@ -1,0 +1,3 @@
+module github.com/fernwick/framework/cmd
+
+go 1.18

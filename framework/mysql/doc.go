@@ -1,0 +1,3 @@
+// Package mysql is a MySQL and MariaDB driver for database/sql, registered
+// under the name "mysql".
+package mysql

@@ -1,0 +1,3 @@
+module github.com/fernwick/framework/mysql
+
+go 1.18

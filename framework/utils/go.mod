@@ -1,0 +1,3 @@
+module github.com/fernwick/framework/utils
+
+go 1.18

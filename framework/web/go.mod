@@ -1,0 +1,5 @@
+module github.com/fernwick/framework/web
+
+go 1.18
+
+require github.com/fernwick/framework/utils v0.2.0
