@@ -150,6 +150,9 @@ base::Result<std::string> ModuleProxyDir() {
 }
 
 base::Result<std::string> PublishFramework() {
+  // Once per process is enough: the shipped files do not change while it runs.
+  static std::string published;
+  if (!published.empty()) return published;
   base::Result<std::string> root = ModuleProxyDir();
   if (!root.ok()) return root.error();
   const std::string& version = FrameworkVersion();
@@ -171,7 +174,8 @@ base::Result<std::string> PublishFramework() {
     }
     if (base::Error err = WriteIfChanged(dir + "/list", VersionList(*list, version))) return err;
   }
-  return *root;
+  published = *root;
+  return published;
 }
 
 base::Error FetchFramework(const std::string& dir, bool verbose) {
