@@ -269,6 +269,16 @@ func (a *Application) ServeHTTP(w http.ResponseWriter, r *http.Request) {
 // which is held in c.resp until the caller finishes it.
 func (a *Application) dispatch(c *Ctx, next Next) {
 	value, err := next(c)
+	if c.body.exceeded {
+		// Whatever the callback made of the cut body (a decoding error, a
+		// missing form value), its size was the fault; the rest of it is
+		// not read.
+		if v, ok := value.(IRelease); ok && err == nil {
+			v.Release()
+		}
+		value, err = nil, ErrRequestEntityTooLarge
+		c.resp.Header().Set("Connection", "close")
+	}
 	if err == nil {
 		if value == nil {
 			c.resp.WriteHeader(http.StatusNoContent)
@@ -289,12 +299,6 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 		return
 	}
 
-	if c.body.exceeded {
-		// Whatever the decoder made of the cut body, its size was the fault;
-		// the rest of it is not read.
-		err = ErrRequestEntityTooLarge
-		c.resp.Header().Set("Connection", "close")
-	}
 	if errors.Is(err, ErrCallback) {
 		var callback Callback
 		switch cb := value.(type) {
