@@ -20,8 +20,9 @@
 // and a log line.
 //
 // The response of a callback is held back until the callback returns (up
-// to 1 MiB), so that a panic or a value that cannot be encoded is answered
-// with a clean 500 or 501 rather than half a success. Request bodies are
+// to 1 MiB), so that a panic is answered with a clean 500, and a value the
+// encoding cannot write with that failure in plain text (501 for
+// octet-stream), rather than with half a success. Request bodies are
 // limited by Application.MaxBodyBytes (32 MiB unless set): a larger one is
 // answered with 413.
 package web
