@@ -308,11 +308,23 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 			callback = cb
 		}
 		if callback != nil {
-			if cerr := callback(&c.resp, c.r); cerr != nil {
+			cerr := callback(&c.resp, c.r)
+			status := http.StatusBadRequest
+			if c.body.exceeded {
+				cerr, status = ErrRequestEntityTooLarge, http.StatusRequestEntityTooLarge
+			}
+			if cerr != nil {
+				if c.resp.committed {
+					a.logError(c, status, cerr)
+					panic(http.ErrAbortHandler)
+				}
 				c.resp.discard()
-				c.resp.WriteHeader(http.StatusBadRequest)
+				if status == http.StatusRequestEntityTooLarge {
+					c.resp.Header().Set("Connection", "close")
+				}
+				c.resp.WriteHeader(status)
 				c.resp.Write([]byte(cerr.Error()))
-				a.logError(c, http.StatusBadRequest, cerr)
+				a.logError(c, status, cerr)
 			}
 			return
 		}

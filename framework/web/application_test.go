@@ -346,6 +346,12 @@ func TestBodiesAreLimited(t *testing.T) {
 		return s, err
 	})
 	a.Post("/form", func(c *Ctx) (any, error) { return c.Form("a"), nil })
+	a.Post("/stream", func(c *Ctx) (any, error) {
+		return Callback(func(w http.ResponseWriter, r *http.Request) error {
+			_, err := io.Copy(w, r.Body)
+			return err
+		}), ErrCallback
+	})
 
 	if got := serve(a, "POST", "/echo", `"fits in 16"`, "Content-Type", "application/json"); got.Code != 201 {
 		t.Errorf("small: %d %q", got.Code, got.Body)
@@ -357,7 +363,7 @@ func TestBodiesAreLimited(t *testing.T) {
 	}
 	// Not declared (chunked): the read fails, and the answer is 413 whatever
 	// the callback made of it, even when it ignored the failure.
-	for _, path := range []string{"/echo", "/form"} {
+	for _, path := range []string{"/echo", "/form", "/stream"} {
 		r := httptest.NewRequest("POST", path, io.MultiReader(strings.NewReader(`"`), strings.NewReader(strings.Repeat("x", 40)+`"`)))
 		r.ContentLength = -1
 		r.Header.Set("Content-Type", "application/json")
@@ -366,7 +372,11 @@ func TestBodiesAreLimited(t *testing.T) {
 		}
 		w := httptest.NewRecorder()
 		a.ServeHTTP(w, r)
-		if w.Code != 413 || w.Body.String() != "\"request entity too large\"\n" {
+		want := "\"request entity too large\"\n"
+		if path == "/stream" {
+			want = "request entity too large" // a Callback's failure is plain text
+		}
+		if w.Code != 413 || w.Body.String() != want {
 			t.Errorf("%s: %d %q", path, w.Code, w.Body)
 		}
 	}
