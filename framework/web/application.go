@@ -331,6 +331,13 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 	}
 
 	status := statusOf(err)
+	if c.resp.committed {
+		a.logError(c, status, err)
+		panic(http.ErrAbortHandler)
+	}
+	// What the callback wrote before it failed goes; the headers it set
+	// (a redirect's Location, say) stay.
+	c.resp.discardBody()
 	c.resp.WriteHeader(status)
 	c.write(err.Error())
 	a.logError(c, status, err)

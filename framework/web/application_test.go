@@ -86,11 +86,13 @@ func TestErrorsBecomeStatusesWithTheMessageAndALogLine(t *testing.T) {
 		a, logs := newApp()
 		a.Get("/x", func(c *Ctx) (any, error) {
 			c.Init(9, 3)
+			c.Writer().Header().Set("Location", "/y")
+			c.Writer().Write([]byte("dropped"))
 			return nil, tt.err
 		})
 		got := serve(a, "GET", "/x", "")
 		msg := tt.err.Error()
-		if got.Code != tt.status || got.Body.String() != `"`+msg+`"`+"\n" {
+		if got.Code != tt.status || got.Body.String() != `"`+msg+`"`+"\n" || got.Header().Get("Location") != "/y" {
 			t.Errorf("%v: %d %q", tt.err, got.Code, got.Body)
 		}
 		if want := fmt.Sprintf("192.0.2.1:1234 example.com 9 GET /x %d %s\n", tt.status, msg); logs.String() != want {

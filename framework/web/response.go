@@ -101,11 +101,16 @@ func (w *response) finish() {
 	}
 }
 
-// discard drops the held status, headers and body.
-func (w *response) discard() {
+// discardBody drops the held status and body.
+func (w *response) discardBody() {
 	w.buf.Reset()
 	w.wroteHeader = false
 	w.status = 0
+}
+
+// discard drops the held status, headers and body.
+func (w *response) discard() {
+	w.discardBody()
 	h := w.w.Header()
 	for k := range h {
 		delete(h, k)
