@@ -52,6 +52,10 @@ func pairApp() *Application {
 		c.Writer().Write(make([]byte, 2*maxHeldBytes))
 		panic("late")
 	})
+	a.Get("/bigerror", func(c *Ctx) (any, error) {
+		c.Writer().Write(make([]byte, 2*maxHeldBytes))
+		return nil, ErrNotFound
+	})
 	return a
 }
 
@@ -211,15 +215,17 @@ func TestServerAnswersBadRequestsAndGoesOn(t *testing.T) {
 
 func TestServerAbortsAResponseThatFailsAfterItStarted(t *testing.T) {
 	run := start(t, pairApp(), "tcp", "127.0.0.1:0", nil)
-	c := dial(t, run.addr)
-	c.send("GET /bigboom HTTP/1.1\r\nHost: t\r\n\r\n")
-	c.conn.SetReadDeadline(time.Now().Add(5 * time.Second))
-	res, err := http.ReadResponse(c.r, nil)
-	if err != nil {
-		t.Fatal(err)
-	}
-	if _, err := io.ReadAll(res.Body); err == nil {
-		t.Error("a broken response read as complete")
+	for _, path := range []string{"/bigboom", "/bigerror"} {
+		c := dial(t, run.addr)
+		c.send("GET " + path + " HTTP/1.1\r\nHost: t\r\n\r\n")
+		c.conn.SetReadDeadline(time.Now().Add(5 * time.Second))
+		res, err := http.ReadResponse(c.r, nil)
+		if err != nil {
+			t.Fatal(err)
+		}
+		if _, err := io.ReadAll(res.Body); err == nil {
+			t.Errorf("%s: a broken response read as complete", path)
+		}
 	}
 	d := dial(t, run.addr)
 	d.send("GET /pair/a/b HTTP/1.1\r\nHost: t\r\n\r\n")
