@@ -137,6 +137,14 @@ func parseWord(s string) []string {
 	return words
 }
 
+// asciiLower lower-cases the ASCII letters of s and keeps every other byte.
+func asciiLower(s string) string {
+	var b strings.Builder
+	b.Grow(len(s))
+	writeLower(&b, s)
+	return b.String()
+}
+
 func writeLower(b *strings.Builder, word string) {
 	for i := 0; i < len(word); i++ {
 		c := word[i]

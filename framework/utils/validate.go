@@ -3,7 +3,6 @@ package utils
 import (
 	"fmt"
 	"regexp"
-	"strings"
 )
 
 const (
@@ -15,12 +14,6 @@ var (
 	nameRegexp   = regexp.MustCompile(namePattern)
 	domainRegexp = regexp.MustCompile(domainPattern)
 )
-
-// reservedModelNames are the application's own package names.
-var reservedModelNames = map[string]bool{
-	"data": true, "model": true, "proxy": true, "route": true,
-	"contract": true, "validator": true, "controller": true, "repository": true,
-}
 
 // ValidateName reports the first name that is not one or more ASCII
 // letters.
@@ -41,29 +34,4 @@ func validate(names []string, re *regexp.Regexp, pattern string) error {
 		}
 	}
 	return nil
-}
-
-// ValidateModelName reports the first name whose lower-case form is one of
-// the application's package names or is not ASCII letters only.
-func ValidateModelName(names ...string) error {
-	for _, name := range names {
-		lower := asciiLower(name)
-		if reservedModelNames[lower] {
-			return fmt.Errorf("the modelName `%s` is a reserved word", lower)
-		}
-		if !nameRegexp.MatchString(lower) {
-			return fmt.Errorf("modelName `%s` invalid", lower)
-		}
-	}
-	return nil
-}
-
-// asciiLower lower-cases the ASCII letters of s only.
-func asciiLower(s string) string {
-	return strings.Map(func(r rune) rune {
-		if 'A' <= r && r <= 'Z' {
-			return r + 'a' - 'A'
-		}
-		return r
-	}, s)
 }

@@ -32,26 +32,6 @@ func TestValidateDomain(t *testing.T) {
 	}
 }
 
-func TestValidateModelName(t *testing.T) {
-	tests := []struct {
-		names []string
-		want  string
-	}{
-		{[]string{"OrderItem", "user"}, ""},
-		{[]string{"Proxy"}, "the modelName `proxy` is a reserved word"},
-		{[]string{"ok", "REPOSITORY"}, "the modelName `repository` is a reserved word"},
-		{[]string{"Order2"}, "modelName `order2` invalid"},
-		{[]string{""}, "modelName `` invalid"},
-		{[]string{"ÀB"}, "modelName `Àb` invalid"}, // ASCII letters only are lowered
-	}
-	for _, tt := range tests {
-		err := ValidateModelName(tt.names...)
-		if got := errText(err); got != tt.want {
-			t.Errorf("ValidateModelName(%q) = %q, want %q", tt.names, got, tt.want)
-		}
-	}
-}
-
 func TestRandom(t *testing.T) {
 	s := RandString(64)
 	if len(s) != 64 || strings.Trim(s, randomAlphabet) != "" {
