@@ -135,3 +135,27 @@ func TestMySQLSplit(t *testing.T) {
 		t.Errorf("incomplete data: %d, %q, %v; want a request for more", advance, token, err)
 	}
 }
+
+// FuzzMySQLSplit checks that the statements put back together with ";" are
+// the input, whatever the size of the pieces the scanner reads.
+func FuzzMySQLSplit(f *testing.F) {
+	for _, seed := range []string{
+		"select 1; select 2", "insert into t values ('a;b', \"c;d\");", `'C:\\'; x`, `'it\'s;'`,
+		"-- a;\n#b;\n/* c; */ d; e", "/*!1 x; */;", "/* open ;", "--", "-- ", "#", "/", "/*", "/**/;", "';",
+	} {
+		f.Add(seed)
+	}
+	f.Fuzz(func(t *testing.T, text string) {
+		small, err := split(text, 4)
+		if err != nil {
+			t.Fatalf("%q: %v", text, err)
+		}
+		if joined := strings.Join(small, ";"); joined != text {
+			t.Fatalf("%q: statements %q join to %q", text, small, joined)
+		}
+		large, err := split(text, 4096)
+		if err != nil || !reflect.DeepEqual(small, large) {
+			t.Fatalf("%q: %q in small pieces, %q (%v) in large ones", text, small, large, err)
+		}
+	})
+}
