@@ -132,19 +132,27 @@ func (c *Ctx) RemoteAddr() string { return c.r.RemoteAddr }
 // Get returns the request header name.
 func (c *Ctx) Get(name string) string { return c.r.Header.Get(name) }
 
+// header is Get for a name already in canonical form.
+func (c *Ctx) header(canonical string) string {
+	if v := c.r.Header[canonical]; len(v) > 0 {
+		return v[0]
+	}
+	return ""
+}
+
 // Origin returns the "Origin" request header.
-func (c *Ctx) Origin() string { return c.Get("Origin") }
+func (c *Ctx) Origin() string { return c.header("Origin") }
 
 // UserAgent returns the "User-Agent" request header.
-func (c *Ctx) UserAgent() string { return c.Get("User-Agent") }
+func (c *Ctx) UserAgent() string { return c.header("User-Agent") }
 
 // IsAjax reports whether "X-Requested-With" is "XMLHttpRequest".
-func (c *Ctx) IsAjax() bool { return c.Get("X-Requested-With") == "XMLHttpRequest" }
+func (c *Ctx) IsAjax() bool { return c.header("X-Requested-With") == "XMLHttpRequest" }
 
 // BearerToken returns the credentials of "Authorization: Bearer <token>",
 // the scheme in any letter case, or "".
 func (c *Ctx) BearerToken() string {
-	auth := c.Get("Authorization")
+	auth := c.header("Authorization")
 	const prefix = "bearer "
 	if len(auth) < len(prefix) {
 		return ""
@@ -165,7 +173,7 @@ func (c *Ctx) BearerToken() string {
 func (c *Ctx) Accept() string {
 	if !c.acceptRead {
 		c.acceptRead = true
-		c.accept = c.Get("Accept")
+		c.accept = c.header("Accept")
 	}
 	return c.accept
 }
@@ -175,7 +183,7 @@ func (c *Ctx) Accept() string {
 func (c *Ctx) ContentType() string {
 	if !c.contentTypeSet {
 		c.contentTypeSet = true
-		c.contentType = c.Get("Content-Type")
+		c.contentType = c.header("Content-Type")
 	}
 	return c.contentType
 }
@@ -199,7 +207,7 @@ func (c *Ctx) SetVersion(version string) { c.w.Header().Set("Version", version) 
 // HeaderAttrs returns the "Attrs" request header split at every ",", or nil
 // when it is empty.
 func (c *Ctx) HeaderAttrs() []string {
-	attrs := c.Get("Attrs")
+	attrs := c.header("Attrs")
 	if attrs == "" {
 		return nil
 	}
@@ -232,7 +240,7 @@ func (c *Ctx) queryInt(name string, byDefault int) int {
 // request's "Content-Type" when it names one of them, otherwise by
 // ContentType(). Anything else is ErrContentTypeNotSupported.
 func (c *Ctx) TryParseBody(v any) error {
-	kind := bodyEncoding(c.Get("Content-Type"))
+	kind := bodyEncoding(c.header("Content-Type"))
 	if kind == "" {
 		kind = bodyEncoding(c.ContentType())
 	}
