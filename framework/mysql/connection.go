@@ -32,6 +32,8 @@ type mysqlConn struct {
 	status           statusFlag
 	sequence         uint8
 	parseTime        bool
+	opening          bool  // reading the server's greeting
+	readErr          error // why the last failed read failed
 
 	// Cancellation: contexts go to the watcher goroutine, which closes
 	// the socket when one is done before its operation finishes.

@@ -16,10 +16,11 @@ import (
 	"time"
 )
 
-// defaultDialTimeout bounds the dial when the DSN sets no timeout: an
-// unreachable host must not hold the caller for the system's connect
-// time-out, which is about half a minute.
-const defaultDialTimeout = 5 * time.Second
+// defaultDialTimeout bounds the dial and the wait for the server's greeting
+// when the DSN sets no timeout: an unreachable host must not hold the caller
+// for the system's connect time-out (about half a minute), nor one behind a
+// proxy that accepts the connection and never answers.
+var defaultDialTimeout = 5 * time.Second
 
 // connector opens connections for one configuration; all of them share it.
 type connector struct {
@@ -65,6 +66,10 @@ func (c *connector) connect(ctx context.Context) (*mysqlConn, error) {
 		parseTime:        cfg.ParseTime,
 	}
 
+	timeout := cfg.Timeout
+	if timeout <= 0 {
+		timeout = defaultDialTimeout
+	}
 	var err error
 	if dial := getDialFunc(cfg.Net); dial != nil {
 		dctx := ctx
@@ -75,10 +80,6 @@ func (c *connector) connect(ctx context.Context) (*mysqlConn, error) {
 		}
 		mc.netConn, err = dial(dctx, cfg.Addr)
 	} else {
-		timeout := cfg.Timeout
-		if timeout <= 0 {
-			timeout = defaultDialTimeout
-		}
 		nd := net.Dialer{Timeout: timeout}
 		mc.netConn, err = nd.DialContext(ctx, cfg.Net, cfg.Addr)
 	}
@@ -102,7 +103,7 @@ func (c *connector) connect(ctx context.Context) (*mysqlConn, error) {
 	mc.buf.timeout = cfg.ReadTimeout
 	mc.writeTimeout = cfg.WriteTimeout
 
-	authData, plugin, err := mc.readHandshakePacket()
+	authData, plugin, err := mc.readGreeting(timeout)
 	if err != nil {
 		mc.cleanup()
 		return nil, err
@@ -155,6 +156,38 @@ func (c *connector) connect(ctx context.Context) (*mysqlConn, error) {
 	return mc, nil
 }
 
+// readGreeting reads the server's handshake within timeout. A read that
+// fails is reported with the server's address: a time-out as such, a
+// connection closed before the greeting as a bad connection, which
+// database/sql retries (a server at its connection limit, or restarting).
+func (mc *mysqlConn) readGreeting(timeout time.Duration) ([]byte, string, error) {
+	mc.buf.timeout = 0
+	mc.opening = true
+	defer func() {
+		mc.opening = false
+		mc.buf.timeout = mc.cfg.ReadTimeout
+	}()
+	if err := mc.netConn.SetReadDeadline(time.Now().Add(timeout)); err != nil {
+		return nil, "", err
+	}
+	authData, plugin, err := mc.readHandshakePacket()
+	if err == ErrInvalidConn {
+		var ne net.Error
+		if errors.As(mc.readErr, &ne) && ne.Timeout() {
+			return nil, "", fmt.Errorf("no handshake from %s within %v: %w", mc.cfg.Addr, timeout, os.ErrDeadlineExceeded)
+		}
+		cause := mc.readErr
+		if cause == nil {
+			cause = ErrMalformPkt
+		}
+		return nil, "", fmt.Errorf("no handshake from %s: %v: %w", mc.cfg.Addr, cause, driver.ErrBadConn)
+	}
+	if err != nil {
+		return nil, "", err
+	}
+	return authData, plugin, mc.netConn.SetReadDeadline(time.Time{})
+}
+
 // encodeConnectionAttributes encodes the attributes the handshake sends.
 func encodeConnectionAttributes(cfg *Config) string {
 	var b []byte
@@ -184,9 +217,6 @@ func encodeConnectionAttributes(cfg *Config) string {
 func (mc *mysqlConn) readHandshakePacket() (authData []byte, plugin string, err error) {
 	data, err := mc.readPacket()
 	if err != nil {
-		if err == ErrInvalidConn {
-			return nil, "", driver.ErrBadConn
-		}
 		return nil, "", err
 	}
 	if data[0] == iERR {

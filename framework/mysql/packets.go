@@ -64,7 +64,10 @@ func (mc *mysqlConn) readFailed(err error) error {
 	if cerr := mc.canceled.Value(); cerr != nil {
 		return cerr
 	}
-	mc.log("reading from the server: ", err)
+	mc.readErr = err
+	if !mc.opening { // the opening reports the cause itself
+		mc.log("reading from the server: ", err)
+	}
 	mc.cleanup()
 	return ErrInvalidConn
 }
