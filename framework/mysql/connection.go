@@ -253,24 +253,37 @@ func (mc *mysqlConn) CheckNamedValue(nv *driver.NamedValue) (err error) {
 
 var errNamedParameters = errors.New("mysql: driver does not support the use of Named Parameters")
 
-func namedValueToValue(named []driver.NamedValue) ([]driver.Value, error) {
-	if len(named) == 0 {
-		return nil, nil
-	}
-	args := make([]driver.Value, len(named))
-	for n, param := range named {
-		if len(param.Name) > 0 {
-			return nil, errNamedParameters
+// checkNamed refuses named arguments: the protocol has only positions.
+func checkNamed(args []driver.NamedValue) error {
+	for i := range args {
+		if args[i].Name != "" {
+			return errNamedParameters
 		}
-		args[n] = param.Value
 	}
-	return args, nil
+	return nil
+}
+
+// named gives the arguments of the calls without a context the form of
+// those with one, which the client works on.
+func named(args []driver.Value) []driver.NamedValue {
+	if len(args) == 0 {
+		return nil
+	}
+	nv := make([]driver.NamedValue, len(args))
+	for i, v := range args {
+		nv[i] = driver.NamedValue{Ordinal: i + 1, Value: v}
+	}
+	return nv
 }
 
 // Exec runs a statement without result rows through the text protocol.
 // With arguments and without interpolation it returns driver.ErrSkip, so
 // that database/sql prepares the statement instead.
 func (mc *mysqlConn) Exec(query string, args []driver.Value) (driver.Result, error) {
+	return mc.execArgs(query, named(args))
+}
+
+func (mc *mysqlConn) execArgs(query string, args []driver.NamedValue) (driver.Result, error) {
 	if mc.isClosed() {
 		mc.log(ErrInvalidConn)
 		return nil, driver.ErrBadConn
@@ -315,33 +328,31 @@ func (mc *mysqlConn) exec(query string) error {
 
 // ExecContext is Exec with cancellation.
 func (mc *mysqlConn) ExecContext(ctx context.Context, query string, args []driver.NamedValue) (driver.Result, error) {
-	dargs, err := namedValueToValue(args)
-	if err != nil {
+	if err := checkNamed(args); err != nil {
 		return nil, err
 	}
 	if err := mc.watchCancel(ctx); err != nil {
 		return nil, err
 	}
 	defer mc.finish()
-	return mc.Exec(query, dargs)
+	return mc.execArgs(query, args)
 }
 
 // Query runs a query through the text protocol.
 func (mc *mysqlConn) Query(query string, args []driver.Value) (driver.Rows, error) {
-	return mc.query(query, args)
+	return mc.query(query, named(args))
 }
 
 // QueryContext is Query with cancellation, which lasts until the rows
 // are closed.
 func (mc *mysqlConn) QueryContext(ctx context.Context, query string, args []driver.NamedValue) (driver.Rows, error) {
-	dargs, err := namedValueToValue(args)
-	if err != nil {
+	if err := checkNamed(args); err != nil {
 		return nil, err
 	}
 	if err := mc.watchCancel(ctx); err != nil {
 		return nil, err
 	}
-	rows, err := mc.query(query, dargs)
+	rows, err := mc.query(query, args)
 	if err != nil {
 		mc.finish()
 		return nil, err
@@ -350,7 +361,7 @@ func (mc *mysqlConn) QueryContext(ctx context.Context, query string, args []driv
 	return rows, nil
 }
 
-func (mc *mysqlConn) query(query string, args []driver.Value) (*textRows, error) {
+func (mc *mysqlConn) query(query string, args []driver.NamedValue) (*textRows, error) {
 	if mc.isClosed() {
 		mc.log(ErrInvalidConn)
 		return nil, driver.ErrBadConn
@@ -392,7 +403,7 @@ func (mc *mysqlConn) query(query string, args []driver.Value) (*textRows, error)
 
 // interpolateParams writes the arguments into the statement text. It
 // returns driver.ErrSkip when it cannot, so that the statement is prepared.
-func (mc *mysqlConn) interpolateParams(query string, args []driver.Value) (string, error) {
+func (mc *mysqlConn) interpolateParams(query string, args []driver.NamedValue) (string, error) {
 	// A '?' inside a quoted literal counts too: the text is not parsed.
 	if strings.Count(query, "?") != len(args) {
 		return "", driver.ErrSkip
@@ -421,7 +432,7 @@ func (mc *mysqlConn) interpolateParams(query string, args []driver.Value) (strin
 		buf = append(buf, query[i:i+q]...)
 		i += q
 
-		switch v := args[argPos].(type) {
+		switch v := args[argPos].Value.(type) {
 		case nil:
 			buf = append(buf, "NULL"...)
 		case int64:

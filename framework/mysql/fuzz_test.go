@@ -177,4 +177,3 @@ func FuzzParseDSN(f *testing.F) {
 		}
 	})
 }
-

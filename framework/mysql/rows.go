@@ -215,13 +215,13 @@ func (rows *textRows) readRow(dest []driver.Value) error {
 				return err
 			}
 		case fieldTypeFloat:
-			v, err := strconv.ParseFloat(string(buf), 32)
+			v, err := parseFloat(buf, 32)
 			if err != nil {
 				return err
 			}
 			dest[i] = v
 		case fieldTypeDouble:
-			v, err := strconv.ParseFloat(string(buf), 64)
+			v, err := parseFloat(buf, 64)
 			if err != nil {
 				return err
 			}

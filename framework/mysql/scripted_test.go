@@ -873,7 +873,7 @@ func TestInterpolation(t *testing.T) {
 		{"SELECT ?", []driver.Value{time.Date(10000, 1, 1, 0, 0, 0, 0, time.UTC)}, "error: year is not in the range [1, 9999]: 10000"},
 	}
 	interpolate := func(query string, args []driver.Value) string {
-		q, err := mc.interpolateParams(query, args)
+		q, err := mc.interpolateParams(query, named(args))
 		if err != nil {
 			return "error: " + err.Error()
 		}

@@ -113,8 +113,7 @@ func (stmt *mysqlStmt) CheckNamedValue(nv *driver.NamedValue) (err error) {
 }
 
 func (stmt *mysqlStmt) ExecContext(ctx context.Context, args []driver.NamedValue) (driver.Result, error) {
-	dargs, err := namedValueToValue(args)
-	if err != nil {
+	if err := checkNamed(args); err != nil {
 		return nil, err
 	}
 	if stmt.mc == nil {
@@ -125,12 +124,11 @@ func (stmt *mysqlStmt) ExecContext(ctx context.Context, args []driver.NamedValue
 		return nil, err
 	}
 	defer mc.finish()
-	return stmt.Exec(dargs)
+	return stmt.exec(args)
 }
 
 func (stmt *mysqlStmt) QueryContext(ctx context.Context, args []driver.NamedValue) (driver.Rows, error) {
-	dargs, err := namedValueToValue(args)
-	if err != nil {
+	if err := checkNamed(args); err != nil {
 		return nil, err
 	}
 	if stmt.mc == nil {
@@ -140,7 +138,7 @@ func (stmt *mysqlStmt) QueryContext(ctx context.Context, args []driver.NamedValu
 	if err := mc.watchCancel(ctx); err != nil {
 		return nil, err
 	}
-	rows, err := stmt.query(dargs)
+	rows, err := stmt.query(args)
 	if err != nil {
 		mc.finish()
 		return nil, err
@@ -151,6 +149,10 @@ func (stmt *mysqlStmt) QueryContext(ctx context.Context, args []driver.NamedValu
 
 // Exec runs the statement and skips any rows.
 func (stmt *mysqlStmt) Exec(args []driver.Value) (driver.Result, error) {
+	return stmt.exec(named(args))
+}
+
+func (stmt *mysqlStmt) exec(args []driver.NamedValue) (driver.Result, error) {
 	mc := stmt.mc
 	if mc == nil || mc.isClosed() {
 		if mc != nil {
@@ -182,10 +184,10 @@ func (stmt *mysqlStmt) Exec(args []driver.Value) (driver.Result, error) {
 
 // Query runs the statement and returns its rows.
 func (stmt *mysqlStmt) Query(args []driver.Value) (driver.Rows, error) {
-	return stmt.query(args)
+	return stmt.query(named(args))
 }
 
-func (stmt *mysqlStmt) query(args []driver.Value) (*binaryRows, error) {
+func (stmt *mysqlStmt) query(args []driver.NamedValue) (*binaryRows, error) {
 	mc := stmt.mc
 	if mc == nil || mc.isClosed() {
 		if mc != nil {
@@ -218,7 +220,7 @@ func (stmt *mysqlStmt) query(args []driver.Value) (*binaryRows, error) {
 
 // writeExecutePacket sends COM_STMT_EXECUTE with the arguments, preceded
 // by COM_STMT_SEND_LONG_DATA for long ones.
-func (stmt *mysqlStmt) writeExecutePacket(args []driver.Value) error {
+func (stmt *mysqlStmt) writeExecutePacket(args []driver.NamedValue) error {
 	if len(args) != stmt.paramCount {
 		return fmt.Errorf("argument count mismatch (got: %d; has: %d)", len(args), stmt.paramCount)
 	}
@@ -262,8 +264,8 @@ func (stmt *mysqlStmt) writeExecutePacket(args []driver.Value) error {
 			data[nullMask+i/8] |= 1 << uint(i&7)
 			setType(i, fieldTypeNULL, false)
 		}
-		for i, arg := range args {
-			switch v := arg.(type) {
+		for i := range args {
+			switch v := args[i].Value.(type) {
 			case nil:
 				setNull(i)
 			case int64:
@@ -317,7 +319,7 @@ func (stmt *mysqlStmt) writeExecutePacket(args []driver.Value) error {
 				}
 				data = appendLengthEncodedBytes(data, text)
 			default:
-				return fmt.Errorf("cannot convert type: %T", arg)
+				return fmt.Errorf("cannot convert type: %T", v)
 			}
 		}
 	}

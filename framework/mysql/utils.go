@@ -12,6 +12,7 @@ import (
 	"strconv"
 	"sync/atomic"
 	"time"
+	"unsafe"
 )
 
 // converter turns statement arguments into the kinds of value the client
@@ -272,6 +273,15 @@ func parseUint(b []byte) (uint64, error) {
 		}
 	}
 	return strconv.ParseUint(string(b), 10, 64)
+}
+
+// parseFloat reads a float without copying b into a string; only an error,
+// which keeps the text, gets a copy.
+func parseFloat(b []byte, bitSize int) (float64, error) {
+	if f, err := strconv.ParseFloat(*(*string)(unsafe.Pointer(&b)), bitSize); err == nil {
+		return f, nil
+	}
+	return strconv.ParseFloat(string(b), bitSize)
 }
 
 // Dates and times.
