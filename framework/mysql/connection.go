@@ -357,7 +357,9 @@ func (mc *mysqlConn) QueryContext(ctx context.Context, query string, args []driv
 		mc.finish()
 		return nil, err
 	}
-	rows.watching = mc.watching
+	if mc.watching {
+		rows.watched = mc
+	}
 	return rows, nil
 }
 

@@ -614,6 +614,16 @@ func TestServerKilledConnectionsAreRetried(t *testing.T) {
 func TestServerCancellationAndReadTimeout(t *testing.T) {
 	requireServer(t)
 	db := openDB(t, rootDSN("", ""), nil)
+	// Queries under a context that is never done keep their connection.
+	long, stop := context.WithTimeout(context.Background(), time.Minute)
+	defer stop()
+	var id1, id2 int64
+	db.QueryRowContext(long, "SELECT CONNECTION_ID()").Scan(&id1)
+	db.QueryRowContext(long, "SELECT CONNECTION_ID()").Scan(&id2)
+	if id1 != id2 || id1 == 0 {
+		t.Errorf("connection ids %d, %d under a context", id1, id2)
+	}
+
 	ctx, cancel := context.WithTimeout(context.Background(), 200*time.Millisecond)
 	defer cancel()
 	start := time.Now()

@@ -25,9 +25,9 @@ func (rs *resultSet) columnCount() int {
 // mysqlRows reads the rows of one or more result sets. It holds the
 // connection until the last result set is read or the rows are closed.
 type mysqlRows struct {
-	mc       *mysqlConn
-	rs       resultSet
-	watching bool // the connection watches a context until Close
+	mc      *mysqlConn
+	rs      resultSet
+	watched *mysqlConn // the connection that watches a context until Close
 }
 
 // textRows are rows in the text protocol, binaryRows those of prepared
@@ -61,13 +61,11 @@ func (rows *mysqlRows) ColumnTypeScanType(i int) reflect.Type {
 // Close skips the rows not read and any further results, so that the
 // connection can run the next command.
 func (rows *mysqlRows) Close() (err error) {
-	mc := rows.mc
-	if rows.watching {
-		rows.watching = false
-		if mc != nil {
-			mc.finish()
-		}
+	if w := rows.watched; w != nil {
+		rows.watched = nil
+		w.finish()
 	}
+	mc := rows.mc
 	if mc == nil {
 		return nil
 	}

@@ -1042,3 +1042,60 @@ func TestLocalInfileRequests(t *testing.T) {
 		})
 	}
 }
+
+// The watch of a query's context ends when its rows are closed, whether
+// they were read to the end, left early or had no columns at all; the
+// connection stays usable for the next statement.
+func TestContextWatchEndsWithTheRows(t *testing.T) {
+	s := newFakeServer(t, func(c *serverConn) {
+		c.write(handshake(testScramble, "mysql_native_password", defaultCaps))
+		c.acceptAnyAuth()
+		for {
+			cmd, ok := c.command()
+			if !ok || cmd[0] == comQuit {
+				return
+			}
+			switch {
+			case cmd[0] == comPing:
+				c.write(okPacket(0, 0, 2))
+			case strings.HasPrefix(cmd[1:], "UPDATE"):
+				c.write(okPacket(1, 0, 2))
+			default:
+				c.write("\x01")
+				c.write(column("v", fieldTypeVarString, 0, 33))
+				c.write(eofPacket(2))
+				c.write(lenStr("a"))
+				c.write(lenStr("b"))
+				c.write(eofPacket(2))
+			}
+		}
+	})
+	mc, err := newTestClient(t, "tcp", s.addr(), "columnsWithAlias=true").connect()
+	if err != nil {
+		t.Fatal(err)
+	}
+	ctx, cancel := context.WithCancel(context.Background())
+	defer cancel()
+	for _, tc := range []struct {
+		query string
+		read  int
+	}{{"SELECT all", 3}, {"SELECT one", 1}, {"UPDATE", 1}} {
+		rows, err := mc.QueryContext(ctx, tc.query, nil)
+		if err != nil {
+			t.Fatalf("%s: %v", tc.query, err)
+		}
+		if tc.query == "SELECT all" && fmt.Sprint(rows.Columns()) != "[t.v]" {
+			t.Errorf("columns with alias: %v", rows.Columns())
+		}
+		dest := make([]driver.Value, len(rows.Columns()))
+		for i := 0; i < tc.read; i++ {
+			rows.Next(dest)
+		}
+		if err := rows.Close(); err != nil {
+			t.Errorf("%s: close: %v", tc.query, err)
+		}
+		if err := mc.Ping(ctx); err != nil || !mc.IsValid() {
+			t.Fatalf("after %s: %v", tc.query, err)
+		}
+	}
+}

@@ -143,7 +143,9 @@ func (stmt *mysqlStmt) QueryContext(ctx context.Context, args []driver.NamedValu
 		mc.finish()
 		return nil, err
 	}
-	rows.watching = mc.watching
+	if mc.watching {
+		rows.watched = mc
+	}
 	return rows, nil
 }
 
