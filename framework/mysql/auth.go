@@ -199,7 +199,13 @@ func (mc *mysqlConn) readAuthResult() (data []byte, plugin string, ok bool, err 
 		if zero < 0 {
 			return nil, "", false, ErrMalformPkt
 		}
-		return append([]byte(nil), pkt[zero+1:]...), string(pkt[1:zero]), false, nil
+		data := pkt[zero+1:]
+		if len(data) == 21 && data[20] == 0 {
+			// MySQL ends a 20-byte scramble with a zero byte, as in the
+			// greeting; it is not part of the scramble.
+			data = data[:20]
+		}
+		return append([]byte(nil), data...), string(pkt[1:zero]), false, nil
 	}
 	return nil, "", false, mc.handleErrorPacket(pkt)
 }

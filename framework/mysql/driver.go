@@ -30,3 +30,25 @@ func (d MySQLDriver) OpenConnector(dsn string) (driver.Connector, error) {
 	}
 	return newConnector(cfg), nil
 }
+
+// The optional interfaces of database/sql/driver that the driver honours.
+var (
+	_ driver.DriverContext                  = MySQLDriver{}
+	_ driver.Connector                      = (*connector)(nil)
+	_ driver.ConnBeginTx                    = (*mysqlConn)(nil)
+	_ driver.ConnPrepareContext             = (*mysqlConn)(nil)
+	_ driver.ExecerContext                  = (*mysqlConn)(nil)
+	_ driver.QueryerContext                 = (*mysqlConn)(nil)
+	_ driver.Pinger                         = (*mysqlConn)(nil)
+	_ driver.SessionResetter                = (*mysqlConn)(nil)
+	_ driver.Validator                      = (*mysqlConn)(nil)
+	_ driver.NamedValueChecker              = (*mysqlConn)(nil)
+	_ driver.StmtExecContext                = (*mysqlStmt)(nil)
+	_ driver.StmtQueryContext               = (*mysqlStmt)(nil)
+	_ driver.NamedValueChecker              = (*mysqlStmt)(nil)
+	_ driver.RowsNextResultSet              = (*textRows)(nil)
+	_ driver.RowsColumnTypeDatabaseTypeName = (*binaryRows)(nil)
+	_ driver.RowsColumnTypeNullable         = (*binaryRows)(nil)
+	_ driver.RowsColumnTypePrecisionScale   = (*binaryRows)(nil)
+	_ driver.RowsColumnTypeScanType         = (*textRows)(nil)
+)

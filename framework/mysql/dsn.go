@@ -37,7 +37,7 @@ type Config struct {
 	pubKey               *rsa.PublicKey    // the key found for ServerPubKey
 	TLSConfig            string            // "true", "false", "skip-verify", "preferred" or a registered name
 	TLS                  *tls.Config       // the TLS settings in force
-	Timeout              time.Duration     // dial timeout
+	Timeout              time.Duration     // dial timeout, also for the server's greeting (default 5s)
 	ReadTimeout          time.Duration     // I/O read timeout
 	WriteTimeout         time.Duration     // I/O write timeout
 	Logger               Logger            // where problems that are not returned go

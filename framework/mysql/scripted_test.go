@@ -181,6 +181,23 @@ func TestAuthSwitchesAndRefusals(t *testing.T) {
 		t.Errorf("switch to native: %s", got)
 	}
 
+	// MySQL ends the scramble of a switch with a zero byte, which is not
+	// part of it.
+	toSha2 := newFakeServer(t, func(c *serverConn) {
+		c.write(handshake(testScramble, "mysql_native_password", defaultCaps))
+		c.read()
+		c.write("\xfecaching_sha2_password\x00" + newScramble + "\x00")
+		if p, _ := c.read(); p != string(scrambleSHA256Password([]byte(newScramble), testPassword)) {
+			c.t.Errorf("caching_sha2 response to the new scramble: %x", p)
+		}
+		c.write("\x01\x03")
+		c.write(okPacket(0, 0, 2))
+		c.serveSimple()
+	})
+	if got := newTestClient(t, "tcp", toSha2.addr(), "").open(); got != "ok" {
+		t.Errorf("switch to caching_sha2: %s", got)
+	}
+
 	refusals := []struct {
 		name, request, params, want string
 	}{
