@@ -113,7 +113,7 @@ func (c *connector) connect(ctx context.Context) (*mysqlConn, error) {
 	}
 	authResp, err := mc.auth(authData, plugin)
 	if err != nil {
-		// Try the native method, which the server may switch from.
+		// Answer with the native method; the server may switch from it.
 		mc.log("could not use requested auth plugin '"+plugin+"': ", err.Error())
 		plugin = "mysql_native_password"
 		if authResp, err = mc.auth(authData, plugin); err != nil {
@@ -157,9 +157,9 @@ func (c *connector) connect(ctx context.Context) (*mysqlConn, error) {
 }
 
 // readGreeting reads the server's handshake within timeout. A read that
-// fails is reported with the server's address: a time-out as such, a
-// connection closed before the greeting as a bad connection, which
-// database/sql retries (a server at its connection limit, or restarting).
+// fails is reported with the server's address: a time-out as such (trying
+// again would wait as long), a connection closed before the greeting as a
+// bad connection, which database/sql retries (a server restarting).
 func (mc *mysqlConn) readGreeting(timeout time.Duration) ([]byte, string, error) {
 	mc.buf.timeout = 0
 	mc.opening = true
