@@ -2,12 +2,26 @@
 // network gets it: an empty module cache, no module proxy, no checksum
 // database and a home of its own. The framework modules come from fwkgen
 // alone; then plain `go build` and `go vet` work, `fwkgen build` writes the
-// binary, and the binary runs its commands.
+// binary, and the binary runs its commands and serves.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "code/go_project.h"
 #include "stub/framework.h"
@@ -21,6 +35,102 @@ using testing_support::RunFwkgen;
 using testing_support::TempDir;
 using testing_support::WithoutFirstLine;
 using testing_support::WriteFileOrDie;
+
+// A listening TCP socket on 127.0.0.1 and its port.
+int Listen(int* port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, 16) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ADD_FAILURE() << "listen: " << std::strerror(errno);
+  }
+  *port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// Reads until the peer closes, or until the end of the request head when
+// `head` is set.
+std::string ReadAll(int fd, bool head) {
+  std::string data;
+  char buf[4096];
+  while (!head || data.find("\r\n\r\n") == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10000) <= 0) break;
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    data.append(buf, static_cast<size_t>(n));
+  }
+  return data;
+}
+
+// The token-verification service the application asks: "Bearer good" is
+// user 7 with the rights `rights`, any other token is refused.
+class TokenService {
+ public:
+  explicit TokenService(int64_t rights) : rights_(rights), fd_(Listen(&port_)) {
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~TokenService() {
+    stop_ = true;
+    thread_.join();
+    ::close(fd_);
+  }
+  int port() const { return port_; }
+  int asked() const { return asked_; }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      int conn = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (conn < 0) continue;
+      const std::string request = ReadAll(conn, true);
+      ++asked_;
+      std::string answer = "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      if (request.find("\r\nAuthorization: Bearer good\r\n") != std::string::npos) {
+        const std::string body = "{\"userID\":7,\"userRight\":" + std::to_string(rights_) + "}";
+        answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+      }
+      ssize_t ignored = ::write(conn, answer.data(), answer.size());
+      (void)ignored;
+      ::close(conn);
+    }
+  }
+
+  int64_t rights_;
+  int port_ = 0;
+  int fd_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> asked_{0};
+  std::thread thread_;
+};
+
+// One request to 127.0.0.1:`port`; the whole answer, head and body.
+std::string Request(int port, const std::string& method, const std::string& path,
+                    const std::vector<std::string>& headers) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return "connect: " + std::string(std::strerror(errno));
+  }
+  std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  for (const std::string& h : headers) request += h + "\r\n";
+  request += "Content-Length: 0\r\n\r\n";
+  ssize_t ignored = ::write(fd, request.data(), request.size());
+  (void)ignored;
+  std::string answer = ReadAll(fd, false);
+  ::close(fd);
+  return answer;
+}
 
 class CreatedProject : public ::testing::Test {
  protected:
@@ -140,6 +250,68 @@ TEST_F(CreatedProject, BuildsWithModels) {
   ProcessResult r = Run({"fwkgen", "build"});
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(Run({"bin/shop-" + code_test::HostTarget(), "version"}).out, "v0.0.1\n");
+}
+
+// `serve` of the application the tests above built answers the skeleton's
+// rights routes through the whole chain: origin check, then bearer
+// authentication by the token service, then the rights the route requires.
+TEST_F(CreatedProject, ServesTheRightsRoutesThroughTheRealChain) {
+  const std::string binary = root() + "/bin/shop-" + code_test::HostTarget();
+  ASSERT_TRUE(std::filesystem::exists(binary));
+  // The rights of the two models: order.read 4, order.write 8,
+  // product.read 16, product.write 32. The caller reads both.
+  TokenService tokens(4 | 16);
+  int port = 0;
+  ::close(Listen(&port));  // a port free a moment ago
+  ASSERT_EQ(Run({binary, "config", "--tcp"}).err, "");
+  nlohmann::json config = nlohmann::json::parse(ReadFileOrDie(root() + "/config.json"));
+  config["server"]["addr"] = "127.0.0.1:" + std::to_string(port);
+  config["auth"]["addr"] = {"http://127.0.0.1:" + std::to_string(tokens.port()) + "/authorize/shop/"};
+  WriteFileOrDie(root() + "/config.json", config.dump(2));
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (::chdir(root().c_str()) == 0) ::execl(binary.c_str(), binary.c_str(), "serve", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string answer;
+  for (int i = 0; i < 200 && (answer = Request(port, "GET", "/", {})).starts_with("connect:"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 404 ")) << answer;
+
+  const std::string good = "Authorization: Bearer good";
+  answer = Request(port, "GET", "/config/rbac/user/right/", {good, "Origin: https://www.example.com"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+  EXPECT_NE(answer.find("\r\nAccess-Control-Allow-Origin: https://www.example.com\r\n"), std::string::npos) << answer;
+  EXPECT_TRUE(answer.ends_with("\r\n\r\n\"order.read,product.read\"\n")) << answer;
+  answer = Request(port, "GET", "/config/rbac/", {good, "Accept: application/json"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+  EXPECT_NE(answer.find("\"product.write\""), std::string::npos) << answer;
+  EXPECT_EQ(tokens.asked(), 2);
+
+  // Refused: no token, a token the service does not know, and an origin
+  // outside the domain (before the token service is asked).
+  EXPECT_TRUE(Request(port, "GET", "/config/rbac/", {}).starts_with("HTTP/1.1 401 ")) << answer;
+  EXPECT_TRUE(Request(port, "GET", "/config/rbac/", {"Authorization: Bearer bad"}).starts_with("HTTP/1.1 401 "));
+  EXPECT_EQ(tokens.asked(), 3);
+  answer = Request(port, "GET", "/config/rbac/", {good, "Origin: https://evil-example.com"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 ")) << answer;
+  EXPECT_TRUE(answer.ends_with("\"cross origin request blocked\"\n")) << answer;
+  EXPECT_EQ(tokens.asked(), 3);
+  // A route needing product.write: the caller lacks it, refused before any
+  // database is asked.
+  answer = Request(port, "POST", "/product/", {good, "Content-Type: application/json"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 403 ")) << answer;
+
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::filesystem::remove(root() + "/config.json");
 }
 
 }  // namespace
