@@ -247,8 +247,13 @@ TEST_F(CreatedProject, BuildsWithModels) {
     ProcessResult r = Run({"go", go, "./..."});
     EXPECT_EQ(r.status, 0) << go << ": " << r.err;
   }
+  // On a machine that has never seen the modules, and without go.sum,
+  // `fwkgen build` fetches them again and restores their lines.
+  ASSERT_EQ(Run({"go", "clean", "-modcache"}).status, 0);
+  std::filesystem::remove(root() + "/go.sum");
   ProcessResult r = Run({"fwkgen", "build"});
   EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFileOrDie(root() + "/go.sum"), stub::FrameworkSums());
   EXPECT_EQ(Run({"bin/shop-" + code_test::HostTarget(), "version"}).out, "v0.0.1\n");
 }
 
