@@ -1,6 +1,7 @@
 // The requests of the generated API client: JSON in and out, the bearer
 // token of the session, and error statuses turned into FetchError with the
 // server's message.
+import { mutate } from "swr"
 import { FetchError } from "@/app/utils/error"
 import { getToken } from "@/app/utils/token"
 
@@ -45,6 +46,10 @@ async function request<R>(method: string, url: string, data?: unknown, attrs?: s
   }
   const text = await response.text()
   if (!response.ok) throw new FetchError(response.status, errorMessage(text, response))
+  // A change makes every loaded read stale. Without this, a page opened
+  // within SWR's deduplication interval of its last load (a detail page
+  // right after its edit page) would show the record as it was.
+  if (method !== "GET") void mutate(() => true)
   if (text === "") return undefined as R
   try {
     return JSON.parse(text) as R

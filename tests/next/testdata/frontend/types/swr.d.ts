@@ -12,3 +12,4 @@ export function SWRConfig(props: { value: object; children?: unknown }): JSX.Ele
 export function useSWRConfig(): {
   mutate(matcher: (key: unknown) => boolean, data?: unknown, options?: { revalidate?: boolean }): Promise<unknown>
 }
+export function mutate(matcher: (key: unknown) => boolean, data?: unknown, options?: { revalidate?: boolean }): Promise<unknown>
