@@ -162,11 +162,13 @@ async function main() {
       ["status chooser changes the status", async () => {
         const id = new URL(page.url()).searchParams.get("id")
         await click(page, `a[href^="/shop/team/status/?id=${id}"]`)
-        await waitText(page, ".listItem", "Blocked")
+        await waitText(page, "[role=option]", "Blocked")
+        // By keyboard: Tab reaches the choices, Enter picks one.
         await page.evaluate(() => {
-          ;[...document.querySelectorAll(".listItem")].find((li) => li.textContent.includes("Blocked")).click()
+          ;[...document.querySelectorAll("[role=option]")].find((li) => li.textContent.includes("Blocked")).focus()
         })
-        await waitText(page, ".listItem.bg-gray-200", "Blocked")
+        await page.keyboard.press("Enter")
+        await waitText(page, "[role=option][aria-selected=true]", "Blocked")
         await click(page, 'a[href="#save"]')
         await waitUrl(page, `^/shop/team/\\?id=${id}$`)
         await waitText(page, ".textView", "Blocked")

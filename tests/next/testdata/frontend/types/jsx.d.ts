@@ -5,6 +5,7 @@ declare namespace JSX {
   interface IntrinsicElements {
     [name: string]: {
       onChange?: (event: { target: { value: string } }) => void
+      onKeyDown?: (event: { key: string; currentTarget: any; preventDefault(): void }) => void
       [attribute: string]: any
     }
   }
