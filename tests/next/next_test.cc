@@ -161,6 +161,10 @@ TEST(NextView, WritesThePagesOfTheFixture) {
     SCOPED_TRACE(page);
     EXPECT_EQ(Body(p.Read(std::string(kPages) + page)), "\n" + Golden(std::string("pages/") + golden + ".tsx.golden"));
   }
+  // Users have no list page to return to: the page that links them goes
+  // back to the team, and the team's detail page does not link to a list.
+  EXPECT_NE(p.Read(std::string(kPages) + "team/user/new/page.tsx").find("router.push(`${baseUrl}/?id=${id}`)"),
+            std::string::npos);
   // Models without Status have no status page and load no statuses.
   EXPECT_FALSE(p.Exists(std::string(kPages) + "tag/status/page.tsx"));
   EXPECT_EQ(p.Read(std::string(kPages) + "tag/collection.tsx").find("Statuses"), std::string::npos);

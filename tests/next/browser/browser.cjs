@@ -109,8 +109,13 @@ async function main() {
     page = await browser.newPage()
     await page.setViewport({ width: 1200, height: 800 })
     page.on("pageerror", (e) => pageErrors.push(e.message))
+    // Refusals are part of the run (401 before signing in, 400 for the
+    // empty record); listed so that an unexpected one can be traced.
+    page.on("response", (r) => {
+      if (r.status() >= 400) console.log(`# ${r.status()} ${r.request().method()} ${r.url()}`)
+    })
     page.on("console", (m) => {
-      if (m.type() === "error") console.log(`# console: ${m.text()}`)
+      if (m.type() === "error" && !m.text().startsWith("Failed to load resource")) console.log(`# console: ${m.text()}`)
     })
 
     const steps = [
