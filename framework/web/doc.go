@@ -2,4 +2,27 @@
 // route tree per method, the application that dispatches requests to
 // callbacks, the request context with its typed getters, content
 // negotiation, cross-origin preflight, and a small JSON client.
+//
+// A route callback returns a value and an error:
+//
+//	app.Get("/users/:id", func(c *web.Ctx) (any, error) {
+//		id, err := c.ParamUint64("id")
+//		if err != nil {
+//			return nil, err
+//		}
+//		return proxy.GetUser(id)
+//	})
+//
+// A value is written in the content type the context settled on (JSON,
+// XML or gob) with status 201 for POST and 200 otherwise; no value answers
+// 204. An error answers with its status (ErrNotFound 404, ErrUnauthorized
+// 401, wrapped ones too; anything unknown 400), its message as the body,
+// and a log line.
+//
+// The response of a callback is held back until the callback returns (up
+// to 1 MiB), so that a panic is answered with a clean 500, and a value the
+// encoding cannot write with that failure in plain text (501 for
+// octet-stream), rather than with half a success. Request bodies are
+// limited by Application.MaxBodyBytes (32 MiB unless set): a larger one is
+// answered with 413.
 package web

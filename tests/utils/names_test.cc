@@ -2,50 +2,47 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
 namespace {
 
 using namespace utils;
 
+// The table of name forms is shared with the tests of the Go framework's
+// utils package.
 TEST(Names, WorkedForms) {
-  struct Case {
-    const char *in, *snake, *kebab, *camel, *studly, *title, *plural, *plural_camel;
-  } cases[] = {
-      {"User", "user", "user", "user", "User", "User", "Users", "users"},
-      {"UserRole", "user_role", "user-role", "userRole", "UserRole", "User Role", "UserRoles", "userRoles"},
-      {"user_role", "user_role", "user-role", "userRole", "UserRole", "User Role", "user_roles", "userRoles"},
-      {"UserID", "user_id", "user-id", "userID", "UserID", "User Id", "UserIDs", "userIDs"},
-      {"ID", "id", "id", "id", "ID", "Id", "IDs", "ids"},
-      {"id", "id", "id", "id", "ID", "Id", "ids", "ids"},
-      {"IPAddress", "ip_address", "ip-address", "ipAddress", "IpAddress", "Ip Address", "IPAddresses", "ipAddresses"},
-      {"IP", "ip", "ip", "ip", "Ip", "Ip", "IPs", "ips"},
-      {"Category", "category", "category", "category", "Category", "Category", "Categories", "categories"},
-      {"Status", "status", "status", "status", "Status", "Status", "Statuses", "statuses"},
-      {"APIKey", "a_p_i_key", "a-p-i-key", "aPIKey", "APIKey", "A P I Key", "APIKeys", "aPIKeys"},
-      {"createdAt", "created_at", "created-at", "createdAt", "CreatedAt", "Created At", "createdAts", "createdAts"},
-      {"Address2", "address2", "address2", "address2", "Address2", "Address2", "Address2s", "address2s"},
-      {"Quiz", "quiz", "quiz", "quiz", "Quiz", "Quiz", "Quizes", "quizes"},
-      {"", "", "", "", "", "", "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.in);
-    EXPECT_EQ(MakeSnake(c.in), c.snake);
-    EXPECT_EQ(MakeKebab(c.in), c.kebab);
-    EXPECT_EQ(MakeCamel(c.in), c.camel);
-    EXPECT_EQ(MakeStudly(c.in), c.studly);
-    EXPECT_EQ(MakeTitle(c.in), c.title);
-    EXPECT_EQ(MakePlural(c.in), c.plural);
-    EXPECT_EQ(MakePlural(MakeCamel(c.in)), c.plural_camel);
+  std::istringstream table(
+      testing_support::ReadFileOrDie(std::string(FWK_SOURCE_DIR) + "/framework/utils/testdata/names.tsv"));
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> c;
+    for (size_t start = 0;;) {
+      size_t tab = line.find('\t', start);
+      c.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    ASSERT_EQ(c.size(), 8u) << line;
+    ++rows;
+    SCOPED_TRACE(c[0]);
+    EXPECT_EQ(MakeSnake(c[0]), c[1]);
+    EXPECT_EQ(MakeKebab(c[0]), c[2]);
+    EXPECT_EQ(MakeCamel(c[0]), c[3]);
+    EXPECT_EQ(MakeStudly(c[0]), c[4]);
+    EXPECT_EQ(MakeTitle(c[0]), c[5]);
+    EXPECT_EQ(MakePlural(c[0]), c[6]);
+    EXPECT_EQ(MakePlural(MakeCamel(c[0])), c[7]);
   }
-}
-
-TEST(Names, AcronymsOnlyAtTheEnds) {
-  EXPECT_EQ(MakeSnake("IpAddress"), MakeSnake("IPAddress"));
-  EXPECT_EQ(MakeSnake("Ipsum"), "ipsum");
-  EXPECT_EQ(MakeSnake("IDCard"), "i_d_card");
-  EXPECT_EQ(MakeStudly("user_id"), "UserID");
-  // Only the first prefix and the end are rewritten; multi-byte text passes.
-  EXPECT_EQ(MakeSnake("IPIP"), "ip_i_p");
-  EXPECT_EQ(MakeSnake("caf\xc3\xa9" "Au"), "caf\xc3\xa9" "_au");
+  EXPECT_GT(rows, 0);
+  for (std::string form : {MakeSnake(""), MakeKebab(""), MakeCamel(""), MakeStudly(""), MakeTitle(""),
+                           MakePlural("")}) {
+    EXPECT_EQ(form, "");
+  }
 }
 
 TEST(Names, SeparatorsAreInterchangeable) {

@@ -1,0 +1,131 @@
+package web
+
+import (
+	"context"
+	"encoding/json"
+	"errors"
+	"io"
+	"net"
+	"net/http"
+	"time"
+)
+
+// client is shared by every call of Do; its time-out bounds a whole
+// exchange, so a service that hangs cannot hold a request forever.
+var client = &http.Client{Timeout: 30 * time.Second}
+
+// Do calls another JSON service; it is DoContext with a background context.
+func Do(method, url, token string, body io.Reader, prepare func(r *http.Request), result any,
+	badRequest func(status int, body []byte) error) error {
+	return DoContext(context.Background(), method, url, token, body, prepare, result, badRequest)
+}
+
+// DoContext sends one request to url and maps the answer onto the
+// framework's errors. prepare adjusts the request; without it
+// "Content-Type" and "Accept" are "application/json". A token is sent as
+// "Authorization: Bearer <token>".
+//
+// 200, 201 and 202 decode the JSON answer into result (when not nil); 204
+// leaves it. 400 returns badRequest(status, body), or without one the JSON
+// text of the body as the error. 401, 403 and 404 return ErrUnauthorized,
+// ErrForbidden and ErrNotFound, any other status ErrUnexpected. A service
+// that cannot be reached gives ErrBadGateway, one that does not answer
+// before ctx ends or the client's time-out ErrGatewayTimeout; their message
+// names no address, the detail is in the error chain and in the
+// application's log line.
+func DoContext(ctx context.Context, method, url, token string, body io.Reader, prepare func(r *http.Request),
+	result any, badRequest func(status int, body []byte) error) error {
+	req, err := http.NewRequestWithContext(ctx, method, url, body)
+	if err != nil {
+		return &gatewayError{ErrBadGateway, err}
+	}
+	if prepare != nil {
+		prepare(req)
+	} else {
+		req.Header.Set("Content-Type", "application/json")
+		req.Header.Set("Accept", "application/json")
+	}
+	if token != "" {
+		req.Header.Set("Authorization", "Bearer "+token)
+	}
+
+	res, err := client.Do(req)
+	if err != nil {
+		return transportError(err)
+	}
+	defer res.Body.Close()
+
+	switch res.StatusCode {
+	case http.StatusOK, http.StatusCreated, http.StatusAccepted:
+		if result != nil {
+			if err := json.NewDecoder(res.Body).Decode(result); err != nil {
+				return readError(err)
+			}
+		}
+		// Read to the end, so the connection can carry the next call.
+		io.Copy(io.Discard, res.Body)
+		return nil
+	case http.StatusNoContent:
+		return nil
+	case http.StatusBadRequest:
+		text, err := io.ReadAll(res.Body)
+		if err != nil {
+			return readError(err)
+		}
+		if badRequest != nil {
+			return badRequest(res.StatusCode, text)
+		}
+		var message string
+		if err := json.Unmarshal(text, &message); err != nil {
+			return err
+		}
+		return errors.New(message)
+	case http.StatusUnauthorized:
+		return ErrUnauthorized
+	case http.StatusForbidden:
+		return ErrForbidden
+	case http.StatusNotFound:
+		return ErrNotFound
+	}
+	return ErrUnexpected
+}
+
+// gatewayError is a failure to reach another service: it reads as its
+// kind alone, since the response shows it to the client, and keeps the
+// transport's error (with the address) for the log.
+type gatewayError struct {
+	kind  error
+	cause error
+}
+
+func (e *gatewayError) Error() string        { return e.kind.Error() }
+func (e *gatewayError) Is(target error) bool { return target == e.kind }
+func (e *gatewayError) Unwrap() error        { return e.cause }
+
+func transportError(err error) error {
+	var ne net.Error
+	if errors.Is(err, context.DeadlineExceeded) || (errors.As(err, &ne) && ne.Timeout()) {
+		return &gatewayError{ErrGatewayTimeout, err}
+	}
+	return &gatewayError{ErrBadGateway, err}
+}
+
+// readError tells a body cut off by the transport (a time-out, a reset)
+// from one that is not what was expected.
+func readError(err error) error {
+	var ne net.Error
+	if errors.Is(err, context.DeadlineExceeded) || errors.Is(err, context.Canceled) || errors.As(err, &ne) {
+		return transportError(err)
+	}
+	return err
+}
+
+// logText is err's message, with the detail of a failed call to another
+// service that the message itself leaves out.
+func logText(err error) string {
+	var ge *gatewayError
+	if errors.As(err, &ge) {
+		return err.Error() + " (" + ge.cause.Error() + ")"
+	}
+	return err.Error()
+}
