@@ -69,14 +69,12 @@ base::Error UpdateProject(bool verbose, bool force) {
     const std::string content =
         ext == ".go" || ext == ".mod" ? ReplaceSkeletonModule(file.Value, *moduleName) : file.Value;
     std::string text;
-    if (base::Error err = renderFile(content, path, &value, text)) {
-      // What the template wrote before failing stays in the file.
-      if (base::Error write_err = WriteGenerated(path, false, path, text)) return write_err;
-      return err;
-    }
+    // On a template error what it wrote before failing is written, as by
+    // create; the file it replaces is still kept beside it.
+    const base::Error templateErr = renderFile(content, path, &value, text);
     base::Result<std::string> old = exists ? utils::ReadFile(path) : base::Result<std::string>(std::string());
     if (!old.ok()) return old.error();
-    if (path == "go.mod" || path == "go.sum") {
+    if (!templateErr && (path == "go.mod" || path == "go.sum")) {
       base::Result<std::string> merged = Merged(path, text, *old);
       if (!merged.ok()) return merged.error();
       text = std::move(*merged);
@@ -86,11 +84,12 @@ base::Error UpdateProject(bool verbose, bool force) {
       if (base::Error err = utils::WriteFile(orig, *old, 0666)) return err;
       if (verbose) Say(fmt::format("keep {}\n", orig));
     }
-    if (exists && *old == text) continue;
+    if (!templateErr && exists && *old == text) continue;
     if (size_t slash = path.rfind('/'); slash != std::string::npos) {
       if (base::Error err = utils::MkdirAll(path.substr(0, slash), 0755)) return err;
     }
     if (base::Error err = WriteGenerated(path, false, path, text)) return err;
+    if (templateErr) return templateErr;
   }
   return {};
 }
@@ -99,12 +98,12 @@ base::Error UpdateProject(bool verbose, bool force) {
 
 base::Error Code::Update() const {
   const bool haveGo = stub::LookPath("go").ok();
-  base::Error err = stub::Go([&](const std::string&) -> base::Error {
+  base::Error walked = stub::Go([&](const std::string&) -> base::Error {
     if (base::Error err = UpdateProject(verbose, force)) return err;
     return haveGo ? stub::FetchFramework(".", verbose) : base::Error();
   });
   if (!haveGo) base::Log().Print(stub::NoGoNotice("again"));
-  return err;
+  return walked;
 }
 
 }  // namespace code
