@@ -41,6 +41,7 @@ web::Option Timeouts(const config::ServerConfig& server) {
     s.ReadHeaderTimeout = Seconds(server.ReadHeaderTimeout);
     s.WriteTimeout = Seconds(server.WriteTimeout);
     s.IdleTimeout = Seconds(server.IdleTimeout);
+    s.ErrorLog = &base::Log();  // connections the server had to drop
   };
 }
 
