@@ -143,7 +143,7 @@ base::Error CheckJoinValues(const RepositoryViews& v, const Link& l) {
   // join model's foreign keys, so those must be named after the keys.
   std::set<std::string> params;
   for (const Attribute& k : v.primaryKeys) params.insert(v.camel + k.AttributeName);
-  for (const Attribute& k : l.link.PrimaryKeys()) params.insert(utils::MakeCamel(l.link.ModelName) + k.AttributeName);
+  for (const Attribute& k : l.link.PrimaryKeys()) params.insert(utils::GoVariable(utils::MakeCamel(l.link.ModelName)) + k.AttributeName);
   for (const Attribute& f : l.join.ForeignKeys()) {
     if (params.count(f.VariableName()) == 0) {
       return base::Errorf(
@@ -168,9 +168,9 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
   RepositoryViews v;
   v.m = m;
   v.Model = m.ModelName;
-  v.camel = utils::MakeCamel(m.ModelName);
+  v.camel = utils::GoVariable(utils::MakeCamel(m.ModelName));
   v.plural = utils::MakePlural(m.ModelName);
-  v.pluralVariable = m.PluralVariable();
+  v.pluralVariable = utils::GoVariable(m.PluralVariable());
   v.table = m.TableName();
 
   v.tableColumns = m.TableColumns();
