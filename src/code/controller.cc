@@ -122,6 +122,11 @@ base::Error CheckKeyTypes(const Model& m, const AttributeCollection& keys) {
 base::Error CheckPathKeys(const model::ModelCollection& models) {
   const LinkIndex links(models);
   return ForEachTableModel(models, [&](const Model& m) -> base::Error {
+    // Reading, updating and deleting one record all go by its key.
+    if (m.PrimaryKeys().empty()) {
+      return base::Errorf("model {}: @Entity without a @PrimaryKey: the generated detail, update and delete need one",
+                          m.ModelName);
+    }
     if (base::Error err = CheckKeyTypes(m, m.PrimaryKeys())) return err;
     for (const ServedLink& served : links.Served(m.ModelName)) {
       if (base::Error err = CheckKeyTypes(served.link, served.link.PrimaryKeys())) return err;

@@ -6,10 +6,6 @@
 namespace utils {
 namespace {
 
-bool IsComparison(std::string_view t) {
-  return t == "=" || t == "<" || t == ">" || t == "<=" || t == ">=" || t == "<>";
-}
-
 // Whether the byte at i follows an odd run of backslashes (is escaped).
 bool Escaped(std::string_view data, size_t i) {
   size_t n = 0;
@@ -18,6 +14,10 @@ bool Escaped(std::string_view data, size_t i) {
 }
 
 }  // namespace
+
+bool IsComparison(std::string_view t) {
+  return t == "=" || t == "<" || t == ">" || t == "<=" || t == ">=" || t == "<>";
+}
 
 std::vector<std::string> whereParse(std::string_view expression) {
   std::vector<std::string> tokens;

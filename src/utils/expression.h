@@ -22,6 +22,9 @@ namespace utils {
 // each connective or parenthesis with (that token, "", "").
 using WhereCallback = std::function<void(std::string_view name, std::string_view op, std::string_view value)>;
 
+// Whether `token` is one of the comparisons of a condition.
+bool IsComparison(std::string_view token);
+
 // Walks a condition. Comparisons use =, <, >, <=, >= and <>, separated from
 // their operands by blanks; and, or and not (any case) connect them. Other
 // operators are not understood: their left side is remembered as a name
