@@ -128,10 +128,10 @@ def free_port():
         return s.getsockname()[1]
 
 
-def start(binary, project, port):
+def start(binary, project, port, timeout):
     with open(os.path.join(project, "config.json"), "w") as f:
-        json.dump({"server": {"network": "tcp", "addr": "127.0.0.1:%d" % port, "readTimeout": 3,
-                              "writeTimeout": 3, "idleTimeout": 3}}, f)
+        json.dump({"server": {"network": "tcp", "addr": "127.0.0.1:%d" % port, "readTimeout": timeout,
+                              "writeTimeout": timeout, "idleTimeout": timeout}}, f)
     err = open(os.path.join(project, "stderr.txt"), "ab")
     p = subprocess.Popen([binary, "serve"], cwd=project, stdout=subprocess.DEVNULL, stderr=err)
     for _ in range(500):
@@ -146,13 +146,14 @@ def main():
     ap.add_argument("binary")
     ap.add_argument("--minutes", type=float, default=30)
     ap.add_argument("--threads", type=int, default=4)
+    ap.add_argument("--timeout", type=int, default=3, help="the server's time-outs in seconds")
     ap.add_argument("--seed", type=int, default=int(time.time()))
     ap.add_argument("--out", default=tempfile.mkdtemp(prefix="serve-fuzz-"))
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     project = tempfile.mkdtemp(prefix="project-", dir=args.out)
     port = free_port()
-    server = start(os.path.abspath(args.binary), project, port)
+    server = start(os.path.abspath(args.binary), project, port, args.timeout)
     end = time.time() + args.minutes * 60
     crashes = sent = 0
     batch = 0
@@ -184,7 +185,7 @@ def main():
             if server.poll() is None:
                 server.kill()
             server.wait()
-            server = start(os.path.abspath(args.binary), project, port)
+            server = start(os.path.abspath(args.binary), project, port, args.timeout)
         if batch % 50 == 0:
             print("%d exchanges, %d crashes" % (sent, crashes), flush=True)
     server.terminate()
