@@ -40,7 +40,8 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(start, end - start + 1));
 }
 
-// The statements of an SQL file, split at semicolons outside quoted text.
+// The statements of an SQL file, split at semicolons outside quoted text
+// and comments; what holds only comments is no statement.
 // A statement longer than kMaxStatement stops the split with an error.
 base::Result<std::vector<std::string>> SplitStatements(std::string_view text, const std::string& path) {
   std::vector<std::string> statements;
@@ -49,7 +50,7 @@ base::Result<std::vector<std::string>> SplitStatements(std::string_view text, co
     const bool eof = rest.size() <= kMaxStatement;
     utils::SplitResult r = utils::MySQLSplit(eof ? rest : rest.substr(0, kMaxStatement), eof);
     if (!r.token) return base::Errorf("{}: statement longer than {} bytes", path, kMaxStatement);
-    if (std::string s = Trim(*r.token); !s.empty()) statements.push_back(std::move(s));
+    if (!utils::MySQLEmpty(*r.token)) statements.push_back(Trim(*r.token));
     if (r.final || r.advance == 0) break;
     pos += r.advance;
   }

@@ -4,7 +4,7 @@
 //   orderBy: createdAt desc, id
 //
 // and the statement splitter that cuts an SQL file at semicolons outside
-// quoted text.
+// quoted text and comments.
 #pragma once
 
 #include <functional>
@@ -63,5 +63,9 @@ struct SplitResult {
   bool final = false;
 };
 SplitResult MySQLSplit(std::string_view data, bool at_eof);
+
+// Whether a statement holds nothing MySQL would run: only blanks and
+// comments ("/*!" ones excepted).
+bool MySQLEmpty(std::string_view statement);
 
 }  // namespace utils
