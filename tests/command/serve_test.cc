@@ -178,7 +178,12 @@ TEST(Serve, FailuresAreReported) {
     ::testing::Matcher<std::string> err;
   };
   const Case cases[] = {
-      {"malformed configuration", "{", "", StartsWith("cmd(serve): config.Init: ")},
+      // Told as Go's decoder would, where it happened, without the parser's internals.
+      {"malformed configuration", "{\n  \"app\": x\n}", "",
+       "cmd(serve): config.Init: config.json: invalid character 'x' looking for beginning of value (line 2, column "
+       "10, offset 12)\n"},
+      {"no driver", R"({"database": {"write": {"host": "h", "port": 1}, "read": [{"host": "h", "port": 1}]}})", "",
+       "cmd(serve): repository.Init: config.json: the \"database\" section has no \"driver\" key (\"mysql\")\n"},
       {"unknown driver",
        R"({"database": {"driver": "nosuch", "write": {"host": "h", "port": 1}, "read": [{"host": "h", "port": 1}]}})",
        "", StartsWith("cmd(serve): repository.Init: ")},

@@ -485,6 +485,25 @@ TEST(BadServer, SilentServerHitsTheReadTimeout) {
   EXPECT_NE(client.log.Text().find("i/o timeout"), std::string::npos);
 }
 
+// A lost connection is logged in words, without the driver's own source
+// positions.
+TEST(BadServer, ResetConnectionIsLoggedInWords) {
+  FakeServer server([](ServerConn& c) {
+    c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
+    c.AcceptAnyAuth();
+    std::string q;
+    c.ResetSeq();
+    c.Read(&q);
+    c.ResetOnClose();
+  });
+  Client client(server.Addr());
+  EXPECT_EQ(client.Open(), "invalid connection");
+  const std::string log = client.log.Text();
+  EXPECT_NE(log.find("lost the connection to the database server: read: connection reset by peer"), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find(".cc:"), std::string::npos) << log;
+}
+
 TEST(BadServer, ReadOnlyErrorRetriesOnAnotherConnection) {
   std::atomic<int> conns{0};
   FakeServer server([&](ServerConn& c) {
