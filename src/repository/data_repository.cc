@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "config/config.h"
 #include "model/table_json.h"
 #include "repository/database.h"
@@ -115,9 +117,31 @@ base::Error DataRepository::Clean() const {
   return {};
 }
 
+// A schema file written before the last change of a model migrates to the
+// old shape: said in one line, and the migration goes on with the file.
+namespace {
+
+void WarnIfStale(const std::string& schema) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(schema, ec);
+  if (ec) return;
+  for (const auto& entry : std::filesystem::directory_iterator("model", ec)) {
+    if (entry.path().extension() != ".go") continue;
+    const auto changed = std::filesystem::last_write_time(entry.path(), ec);
+    if (!ec && changed > written) {
+      base::Log().Printf("db migrate: {} is older than {}; `fwkgen db json` writes it from the models", schema,
+                         entry.path().string());
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 base::Error DataRepository::Migrate() const {
   model::TableCollection targets;
   if (base::Error err = readSchema(targets)) return err;
+  WarnIfStale(SchemaFile());
   base::Result<model::TableCollection> currents = getTables();
   if (!currents.ok()) return currents.error();
   return execMigrate(targets, *currents);
