@@ -157,9 +157,9 @@ func (c *connector) connect(ctx context.Context) (*mysqlConn, error) {
 }
 
 // readGreeting reads the server's handshake within timeout. A read that
-// fails is reported with the server's address: a time-out as such (trying
-// again would wait as long), a connection closed before the greeting as a
-// bad connection, which database/sql retries (a server restarting).
+// fails is reported with the server's address, and not as a bad
+// connection: database/sql would try again and again, each time waiting as
+// long for an address that does not answer.
 func (mc *mysqlConn) readGreeting(timeout time.Duration) ([]byte, string, error) {
 	mc.buf.timeout = 0
 	mc.opening = true
@@ -174,13 +174,9 @@ func (mc *mysqlConn) readGreeting(timeout time.Duration) ([]byte, string, error)
 	if err == ErrInvalidConn {
 		var ne net.Error
 		if errors.As(mc.readErr, &ne) && ne.Timeout() {
-			return nil, "", fmt.Errorf("no handshake from %s within %v: %w", mc.cfg.Addr, timeout, os.ErrDeadlineExceeded)
+			return nil, "", fmt.Errorf("%s %s: no greeting from a database server within %v", mc.cfg.Net, mc.cfg.Addr, timeout)
 		}
-		cause := mc.readErr
-		if cause == nil {
-			cause = ErrMalformPkt
-		}
-		return nil, "", fmt.Errorf("no handshake from %s: %v: %w", mc.cfg.Addr, cause, driver.ErrBadConn)
+		return nil, "", fmt.Errorf("%s %s: the connection was closed before the database server's greeting", mc.cfg.Net, mc.cfg.Addr)
 	}
 	if err != nil {
 		return nil, "", err

@@ -311,7 +311,7 @@ func TestAuthHandshakeChoices(t *testing.T) {
 			func(c *serverConn) { c.write("\x0a5.7\x00" + le(7, 4) + "abc") }},
 		{"server refuses", "", "Error 1040 (08004): Too many connections",
 			func(c *serverConn) { c.write(errPacket(1040, "08004", "Too many connections")) }},
-		{"closed before the greeting", "", "no handshake from ADDR: unexpected EOF: driver: bad connection", func(c *serverConn) {}},
+		{"closed before the greeting", "", "tcp ADDR: the connection was closed before the database server's greeting", func(c *serverConn) {}},
 	}
 	for _, tc := range cases {
 		t.Run(tc.name, func(t *testing.T) {
@@ -550,7 +550,7 @@ func TestUnreachableHostsFailWithinTheDefaultTimeout(t *testing.T) {
 		// A non-routable address: the connect neither succeeds nor fails
 		// (or a proxy on the way accepts it and stays silent).
 		{"10.255.255.1:3306", "10.255.255.1:3306"},
-		{silent.addr(), "no handshake from " + silent.addr() + " within 300ms: i/o timeout"},
+		{silent.addr(), "tcp " + silent.addr() + ": no greeting from a database server within 300ms"},
 	} {
 		log := &capturedLog{}
 		start := time.Now()

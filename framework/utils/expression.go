@@ -142,8 +142,9 @@ func orderByParse(orderBy string) []string {
 // A quote is escaped by an odd number of backslashes before it ('C:\\'
 // closes its string). Comments are "# ..." and "-- ..." (the dashes
 // followed by a blank or control character) to the end of the line, and
-// "/* ... */"; "/*!" and "/*+" start code that MySQL runs, so they are no
-// comments. A quote at the very start of the data toggles nothing.
+// "/* ... */", "/*! ... */" included: MySQL runs what that one holds, but
+// like any comment it is kept whole in the statement, its semicolons
+// included. A quote at the very start of the data toggles nothing.
 func MySQLSplit(data []byte, atEOF bool) (advance int, token []byte, err error) {
 	inSingle, inDouble := false, false
 	for i := 0; i < len(data); i++ {
@@ -204,7 +205,7 @@ func commentEnd(data []byte, i int) (end int, ok bool) {
 		}
 		return 0, false
 	}
-	if len(rest) > 2 && rest[0] == '/' && rest[1] == '*' && rest[2] != '!' && rest[2] != '+' {
+	if len(rest) > 1 && rest[0] == '/' && rest[1] == '*' {
 		for j := i + 2; j+1 < len(data); j++ {
 			if data[j] == '*' && data[j+1] == '/' {
 				return j + 2, true

@@ -146,7 +146,13 @@ class Ctx {
 template <typename T>
 base::Error Ctx::TryParseBody(T* target) {
   if (target == nullptr) return base::Error("TryParseBody(nil)");
-  std::string_view ct = ContentType();
+  // The body is read by the type the client declared for it; the response's
+  // type (from Accept) decides only when the declared one is none we read.
+  std::string_view ct = Get("Content-Type");
+  if (!ct.starts_with("application/json") && !ct.starts_with("application/x-gob") &&
+      !ct.starts_with("application/xml")) {
+    ct = ContentType();
+  }
   if (ct.starts_with("application/json")) return json::Decode(Body(), *target);
   if (ct.starts_with("application/x-gob")) return gob::Decode(Body(), *target);
   if (ct.starts_with("application/xml")) return xml::Decode(Body(), *target);

@@ -121,6 +121,14 @@ TEST(CtxTest, BodyDecodedByContentType) {
   EXPECT_EQ(x.ID, 9u);
   EXPECT_THAT(x.Tags, ElementsAre("x", "y"));
 
+  // A JSON body asked to be answered in XML is still read as JSON.
+  Bound answerXml(test::MakeRequest("POST", "/", {{"Content-Type", "application/json"}, {"Accept", "application/xml"}},
+                                    R"({"user":"cy"})"));
+  answerXml.ctx.SetContentType("application/xml");
+  Login j;
+  EXPECT_FALSE(answerXml.ctx.TryParseBody(&j));
+  EXPECT_EQ(j.User, "cy");
+
   Bound bad(test::MakeRequest("POST", "/", {{"Content-Type", "application/json"}}, R"({"ID":-1})"));
   EXPECT_EQ(bad.ctx.TryParseBody(&l).message(),
             "json: cannot unmarshal number -1 into Go struct field Login.ID of type uint64");
