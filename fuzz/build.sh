@@ -25,7 +25,9 @@ mapfile -t DECLARED < <(sed -n 's/^fwk_fuzz_target(\([a-z_0-9]*\) .*CORPUS \(.*\
 TARGETS=()
 for line in "${DECLARED[@]}"; do TARGETS+=("${line%% *}"); done
 
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$OUT" -G Ninja -DFWK_BUILD_FUZZ=ON >/dev/null
+# -O1 as libFuzzer advises: fast enough to fuzz, quick to build with the sanitizers.
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$OUT" -G Ninja -DFWK_BUILD_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
 nice cmake --build "$OUT" --target "${TARGETS[@]}"
 
 # The Go fuzz functions: "package-dir FuzzName" per line.
