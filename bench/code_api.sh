@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Times `fwkgen code api` on a project of N entity models (relations, join
-# models, named queries) against Go's own parser reading what it wrote
-# (`gofmt -l` over every file of the six back-end directories), in the same
-# run, alternating the two. Prints the median wall and CPU seconds of each
-# and their ratio; generation is meant to take less time than the parse.
+# models, named queries) against `gofmt -l` over every file of the six
+# back-end directories it writes (Go's own tool parsing, formatting and
+# comparing each file), in the same run, alternating the two. Prints the
+# median wall and CPU seconds of each and their ratio; generation is meant to
+# take less time than gofmt's pass.
+#
+# Exits non-zero when a run fails, when the Go it wrote does not parse, or
+# when a timed run writes other bytes than the first: a failing run must not
+# be timed as a fast one.
 #
 # usage: bench/code_api.sh [FWKGEN] [N] [ROUNDS]
 #   FWKGEN  the binary (default build/fwkgen)
@@ -21,18 +26,32 @@ trap 'rm -rf "$work"' EXIT
 python3 "$here/make_api_project.py" "$work/bench" "$n"
 cd "$work/bench"
 
-# One timed run of a command: "wall cpu" in seconds.
+# One timed run of a command: "wall cpu" in seconds; stops the benchmark
+# when the command fails.
 timed() {
-  /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
+  if ! /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >"$work/out" 2>"$work/err"; then
+    echo "failed: $*" >&2
+    cat "$work/err" "$work/time" >&2
+    exit 1
+  fi
   awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$work/time"
 }
+
+# One checksum over every file the generator wrote.
+written() { find $dirs -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 dirs="repository contract proxy validator controller route"  # what code api writes
-"$fwkgen" code api >/dev/null 2>&1 || true  # warm-up; the files exist from here on
-gofmt -l $dirs >/dev/null
+timed "$fwkgen" code api >/dev/null  # warm-up; the files exist from here on
+if ! gofmt -l $dirs >/dev/null 2>"$work/err" || [ -s "$work/err" ]; then
+  echo "the generated Go does not parse:" >&2
+  head -20 "$work/err" >&2
+  exit 1
+fi
+expected=$(written)
 files=$(find $dirs -name '*.go' | wc -l)
+[ "$files" -gt "$n" ] || { echo "only $files Go files written for $n models" >&2; exit 1; }
 bytes=$(find $dirs -name '*.go' -exec cat {} + | wc -c)
 
 : >"$work/gen"
@@ -40,6 +59,7 @@ bytes=$(find $dirs -name '*.go' -exec cat {} + | wc -c)
 for _ in $(seq "$rounds"); do
   sync  # the files being replaced are on disk, as when a project is regenerated
   timed "$fwkgen" code api >>"$work/gen"
+  [ "$(written)" = "$expected" ] || { echo "a timed run wrote other files than the first" >&2; exit 1; }
   timed gofmt -l $dirs >>"$work/parse"
 done
 
@@ -51,6 +71,6 @@ parse_cpu=$(cut -d' ' -f2 "$work/parse" | median)
 echo "models: $n entities; $files files, $bytes bytes written; $rounds rounds"
 printf "%-22s %8s %8s\n" "" "wall s" "cpu s"
 printf "%-22s %8s %8s\n" "fwkgen code api" "$gen_wall" "$gen_cpu"
-printf "%-22s %8s %8s\n" "gofmt -l (parse)" "$parse_wall" "$parse_cpu"
+printf "%-22s %8s %8s\n" "gofmt -l" "$parse_wall" "$parse_cpu"
 awk -v a="$gen_wall" -v b="$parse_wall" -v c="$gen_cpu" -v d="$parse_cpu" \
-  'BEGIN { printf "generation / parse:    %8.2f %8.2f\n", a / b, c / d }'
+  'BEGIN { printf "code api / gofmt -l:   %8.2f %8.2f\n", a / b, c / d }'

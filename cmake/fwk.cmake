@@ -14,12 +14,18 @@ function(fwk_library name)
   target_link_libraries(fwk_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# fwk_test(<name> [SOURCES ...] [DEPS ...] [LABELS ...])
+# fwk_test(<name> [SOURCES ...] [DEPS ...] [LABELS ...] [SERIAL <gtest-filter>])
 # Sources default to every *_test.cc of the calling directory.
-# A GoogleTest binary registered with CTest as one test per binary. Tests run
-# with the build directory in FWKGEN_BIN and the source tree in FWK_SOURCE_DIR.
+# A GoogleTest binary whose tests CTest lists one by one ("<name>.Suite.Test"),
+# each run in a process of its own, so that a skipped test is reported as
+# skipped and not as passed. The tests of one binary were written to run one
+# after the other (shared tables, temporary files): they hold a lock named
+# after the binary, and only tests of different binaries run side by side.
+# Tests matching SERIAL run with nothing else beside them. Tests run with the
+# build directory in FWKGEN_BIN and the source tree in FWK_SOURCE_DIR.
+include(GoogleTest)
 function(fwk_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SERIAL" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc)
   endif()
@@ -29,8 +35,16 @@ function(fwk_test name)
   target_compile_definitions(${name} PRIVATE
     FWKGEN_BIN="$<TARGET_FILE:fwkgen>"
     FWK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  set(properties RESOURCE_LOCK ${name})
   if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  # Listing the tests runs the binary; a loaded machine may take a while.
+  set(discover TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 120)
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} ${discover} TEST_FILTER "-${ARG_SERIAL}" PROPERTIES ${properties})
+    gtest_discover_tests(${name} ${discover} TEST_FILTER "${ARG_SERIAL}" PROPERTIES RUN_SERIAL TRUE ${properties})
+  else()
+    gtest_discover_tests(${name} ${discover} PROPERTIES ${properties})
   endif()
 endfunction()

@@ -1,7 +1,6 @@
 // libFuzzer target for the template engine: parses the input as a template
 // and, when it parses, runs it against a small fixed data set with a few
 // functions. Any crash, sanitizer report or hang is a bug; errors are fine.
-// Built and run by scripts/fuzz-tmpl, not by the test suite.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,17 @@ namespace bench {
 constexpr int kPointSelects = 20000;
 constexpr int kStreamRows = 1000000;
 constexpr int kInserts = 20000;
+
+// What each workload must have read or written; a run that did less work
+// than it reports fails instead of showing a fast time.
+constexpr int64_t kPointIdSum = int64_t{kPointSelects} / 1000 * (1000 * 1001 / 2);  // ids 1..1000, cycled
+constexpr int64_t kStreamIdSum = int64_t{kStreamRows} * (kStreamRows + 1) / 2;
+
+// Prints what is wrong and gives the exit status of a failed run.
+inline int Wrong(const char* client, const char* what, long long got, long long want) {
+  std::fprintf(stderr, "%s: %s is %lld, expected %lld\n", client, what, got, want);
+  return 1;
+}
 
 inline const char* kPointQuery = "SELECT id, name, val FROM bench_point WHERE id = ?";
 inline const char* kStreamQuery = "SELECT id, name, val FROM bench_stream";

@@ -36,7 +36,7 @@ int main() {
       sum += id;
     }
     bench::Report("ours", "prepared point select", bench::kPointSelects, t, before, bench::RssKiB());
-    if (sum == 0) return 1;
+    if (sum != bench::kPointIdSum) return bench::Wrong("ours", "sum of the selected ids", sum, bench::kPointIdSum);
   }
   if (bench::Wanted("stream")) {  // streaming
     long before = bench::RssKiB(), peak = before;
@@ -44,15 +44,18 @@ int main() {
     auto rows = pool.Query(bench::kStreamQuery);
     if (!rows.ok()) return std::fprintf(stderr, "%s\n", rows.error().message().c_str()), 1;
     int n = 0;
-    int64_t id;
+    int64_t id, sum = 0;
     std::string name;
     double val;
     while (rows->Next()) {
       if (auto e = rows->Scan(&id, &name, &val)) return std::fprintf(stderr, "%s\n", e.message().c_str()), 1;
+      sum += id;
       if (++n % 100000 == 0) peak = std::max(peak, bench::RssKiB());
     }
     if (rows->Err()) return std::fprintf(stderr, "%s\n", rows->Err().message().c_str()), 1;
     bench::Report("ours", "stream 1M rows", n, t, before, std::max(peak, bench::RssKiB()));
+    if (n != bench::kStreamRows) return bench::Wrong("ours", "streamed rows", n, bench::kStreamRows);
+    if (sum != bench::kStreamIdSum) return bench::Wrong("ours", "sum of the streamed ids", sum, bench::kStreamIdSum);
   }
   if (bench::Wanted("insert")) {  // inserts in one transaction
     if (auto r = pool.Exec("TRUNCATE TABLE bench_insert"); !r.ok()) return 1;
@@ -67,8 +70,11 @@ int main() {
       if (!r.ok()) return std::fprintf(stderr, "insert: %s\n", r.error().message().c_str()), 1;
     }
     st->Close();
-    if (auto e = tx->Commit()) return 1;
+    if (auto e = tx->Commit()) return std::fprintf(stderr, "commit: %s\n", e.message().c_str()), 1;
     bench::Report("ours", "inserts in one tx", bench::kInserts, t, before, bench::RssKiB());
+    int64_t count = 0;
+    if (auto e = pool.QueryRow("SELECT COUNT(*) FROM bench_insert").Scan(&count)) return 1;
+    if (count != bench::kInserts) return bench::Wrong("ours", "inserted rows", count, bench::kInserts);
   }
   return 0;
 }

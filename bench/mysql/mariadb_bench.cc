@@ -64,7 +64,7 @@ int main() {
     }
     bench::Report("mariadb", "prepared point select", bench::kPointSelects, t, before, bench::RssKiB());
     mysql_stmt_close(st);
-    if (sum == 0) return 1;
+    if (sum != bench::kPointIdSum) return bench::Wrong("mariadb", "sum of the selected ids", sum, bench::kPointIdSum);
   }
   if (bench::Wanted("stream")) {  // streaming, row by row
     long before = bench::RssKiB(), peak = before;
@@ -72,17 +72,21 @@ int main() {
     if (mysql_query(db, bench::kStreamQuery)) return Fail(db, "query");
     MYSQL_RES* res = mysql_use_result(db);
     int n = 0;
+    long long sum = 0;
     while (MYSQL_ROW row = mysql_fetch_row(res)) {
       unsigned long* lengths = mysql_fetch_lengths(res);
       long long id = std::strtoll(row[0], nullptr, 10);
       std::string name(row[1], lengths[1]);
       double val = std::strtod(row[2], nullptr);
-      (void)id;
       (void)val;
+      sum += id;
       if (++n % 100000 == 0) peak = std::max(peak, bench::RssKiB());
     }
     mysql_free_result(res);
+    if (mysql_errno(db)) return Fail(db, "fetch");
     bench::Report("mariadb", "stream 1M rows", n, t, before, std::max(peak, bench::RssKiB()));
+    if (n != bench::kStreamRows) return bench::Wrong("mariadb", "streamed rows", n, bench::kStreamRows);
+    if (sum != bench::kStreamIdSum) return bench::Wrong("mariadb", "sum of the streamed ids", sum, bench::kStreamIdSum);
   }
   if (bench::Wanted("insert")) {  // inserts in one transaction
     if (mysql_query(db, "TRUNCATE TABLE bench_insert")) return Fail(db, "truncate");
@@ -111,6 +115,12 @@ int main() {
     mysql_stmt_close(st);
     if (mysql_query(db, "COMMIT")) return Fail(db, "commit");
     bench::Report("mariadb", "inserts in one tx", bench::kInserts, t, before, bench::RssKiB());
+    if (mysql_query(db, "SELECT COUNT(*) FROM bench_insert")) return Fail(db, "count");
+    MYSQL_RES* res = mysql_store_result(db);
+    MYSQL_ROW row = res ? mysql_fetch_row(res) : nullptr;
+    long long count = row && row[0] ? std::strtoll(row[0], nullptr, 10) : -1;
+    if (res) mysql_free_result(res);
+    if (count != bench::kInserts) return bench::Wrong("mariadb", "inserted rows", count, bench::kInserts);
   }
   mysql_close(db);
   return 0;

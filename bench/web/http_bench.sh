@@ -3,6 +3,8 @@
 # loopback: GET /users/:id/posts/:post answering a small JSON value.
 # Prints requests per second, latency percentiles and peak memory of each,
 # run after run (the two servers take turns), then the medians over the runs.
+# Each server's answer is checked before and after its run, and a run with
+# socket errors or answers other than 2xx/3xx stops the benchmark (exit 1).
 # Usage: bench/web/http_bench.sh [SECONDS] [CONNECTIONS] [RUNS]
 #
 # Measured on the shared two-core development machine (10 s x 9 runs,
@@ -39,6 +41,13 @@ CORES=$(nproc)
 SERVER_CPU="" ; CLIENT_CPU=""
 if [ "$CORES" -ge 2 ]; then SERVER_CPU="taskset -c 0"; CLIENT_CPU="taskset -c 1"; fi
 
+EXPECTED='{"user":"12345","post":"678","likes":42}'
+check_answer() {  # NAME URL
+  local body
+  body=$(curl -sS --max-time 5 "$2") || { echo "$1: no answer from $2" >&2; exit 1; }
+  [ "$body" = "$EXPECTED" ] || { echo "$1: answered '$body', expected '$EXPECTED'" >&2; exit 1; }
+}
+
 run() {  # NAME PORT COMMAND...
   local name=$1 port=$2; shift 2
   $SERVER_CPU "$@" "127.0.0.1:$port" >/dev/null 2>&1 &
@@ -46,6 +55,7 @@ run() {  # NAME PORT COMMAND...
   PIDS+=("$pid")
   for _ in $(seq 50); do curl -s -o /dev/null "http://127.0.0.1:$port/users/1/posts/2" && break; sleep 0.1; done
   local url="http://127.0.0.1:$port/users/12345/posts/678"
+  check_answer "$name" "$url"
   $CLIENT_CPU wrk -t1 -c"$CONNECTIONS" -d2s "$url" >/dev/null  # warm-up
   $CLIENT_CPU wrk -t1 -c"$CONNECTIONS" -d"${DURATION}s" -s "$ROOT/bench/web/latency.lua" "$url" >"$WORK/out.txt"
   local rss rps p50 p90 p99 errors
@@ -54,7 +64,8 @@ run() {  # NAME PORT COMMAND...
   echo "$name $rps $p50 $p90 $p99 $rss" >>"$WORK/runs.txt"
   awk -v n="$name" -v r="$rps" -v a="$p50" -v b="$p90" -v c="$p99" -v m="$rss" 'BEGIN {
     printf "%-8s %9.0f req/s   p50 %6.2f ms   p90 %6.2f ms   p99 %6.2f ms   peak RSS %6.0f kB\n", n, r, a / 1000, b / 1000, c / 1000, m }'
-  [ "$errors" = 0 ] || echo "$name: $errors socket errors"
+  [ "$errors" = 0 ] || { echo "$name: $errors errors (socket, or answers other than 2xx/3xx)" >&2; exit 1; }
+  check_answer "$name" "$url"
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 

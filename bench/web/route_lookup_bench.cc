@@ -1,5 +1,7 @@
 // Route lookup in a tree of realistic size: with and without parameters,
-// counting heap allocations per lookup (expected: none).
+// counting heap allocations per lookup (expected: none). Each benchmark first
+// checks that its path finds the route and parameters it should (or, for the
+// miss, none) and fails the run when it does not.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,7 +31,11 @@ web::node& tree() {
   return *root;
 }
 
-void lookup(benchmark::State& state, const char* path, bool withParams) {
+bool failed = false;
+
+// `expected` lists the parameters as "key=value" joined by ","; null means no
+// route may match.
+void lookup(benchmark::State& state, const char* path, bool withParams, const char* expected) {
   web::node& root = tree();
   web::Params params;
   params.reserve(4);
@@ -37,6 +43,20 @@ void lookup(benchmark::State& state, const char* path, bool withParams) {
     params.clear();
     return &params;
   };
+  {
+    auto m = withParams ? root.getValue(path, supplier) : root.getValue(path);
+    std::string got;
+    if (m.params != nullptr) {
+      for (const web::Param& p : *m.params) {
+        got += (got.empty() ? "" : ",") + std::string(p.Key) + "=" + std::string(p.Value);
+      }
+    }
+    if ((m.next != nullptr) != (expected != nullptr) || (expected != nullptr && got != expected)) {
+      failed = true;
+      state.SkipWithError((std::string(path) + ": wrong match, parameters \"" + got + "\"").c_str());
+      return;
+    }
+  }
   long before = allocations;
   for (auto _ : state) {
     auto m = withParams ? root.getValue(path, supplier) : root.getValue(path);
@@ -46,12 +66,15 @@ void lookup(benchmark::State& state, const char* path, bool withParams) {
       static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
-void BM_LookupTwoParams(benchmark::State& s) { lookup(s, "/users/12345/posts/678", true); }
-void BM_LookupThreeParams(benchmark::State& s) { lookup(s, "/repos/golang/go/issues/4242", true); }
-void BM_LookupStatic(benchmark::State& s) { lookup(s, "/config/rbac/user/right/", true); }
-void BM_LookupCatchAll(benchmark::State& s) { lookup(s, "/static/js/app/main.js", true); }
-void BM_LookupMiss(benchmark::State& s) { lookup(s, "/nothing/here/at/all", true); }
-void BM_LookupNoSupplier(benchmark::State& s) { lookup(s, "/users/12345/posts/678", false); }
+void BM_LookupTwoParams(benchmark::State& s) { lookup(s, "/users/12345/posts/678", true, "id=12345,post=678"); }
+void BM_LookupThreeParams(benchmark::State& s) {
+  lookup(s, "/repos/golang/go/issues/4242", true, "owner=golang,repo=go,number=4242");
+}
+void BM_LookupStatic(benchmark::State& s) { lookup(s, "/config/rbac/user/right/", true, ""); }
+void BM_LookupCatchAll(benchmark::State& s) { lookup(s, "/static/js/app/main.js", true, "filepath=/js/app/main.js"); }
+void BM_LookupMiss(benchmark::State& s) { lookup(s, "/nothing/here/at/all", true, nullptr); }
+// Without a supplier the parameters are not collected: only the route counts.
+void BM_LookupNoSupplier(benchmark::State& s) { lookup(s, "/users/12345/posts/678", false, ""); }
 
 BENCHMARK(BM_LookupTwoParams);
 BENCHMARK(BM_LookupThreeParams);
@@ -62,4 +85,10 @@ BENCHMARK(BM_LookupNoSupplier);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return failed ? 1 : 0;
+}

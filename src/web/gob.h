@@ -217,7 +217,10 @@ void decodeStruct(Reader& r, int id, const Types& types, T& v, int depth) {
       return r.fail(base::Error("gob: decode: corrupted data: field number out of range"));
     }
     field += static_cast<int64_t>(delta);
-    const auto& [name, fieldId] = wt->fields[static_cast<size_t>(field)];
+    // Named references, not a structured binding: clang before 16 cannot
+    // capture those in the lambda below.
+    const std::string& name = wt->fields[static_cast<size_t>(field)].first;
+    const int fieldId = wt->fields[static_cast<size_t>(field)].second;
     bool matched = false;
     ForEachField<T>([&](const auto& f) {
       if (matched || f.name != name) return;

@@ -201,7 +201,11 @@ void decode(const nlohmann::json& j, T& v, State& st) {
     }
   } else if constexpr (Struct<T>) {
     if (!j.is_object()) return st.mismatch(kindName(j), GoName<T>());
-    for (const auto& [key, item] : j.items()) {
+    for (const auto& entry : j.items()) {
+      // Named references, not a structured binding: clang before 16 cannot
+      // capture those in the lambda below.
+      const auto& key = entry.key();
+      const auto& item = entry.value();
       bool done = false;
       // An exact key wins over one that differs only in letter case.
       for (int pass = 0; pass < 2 && !done; ++pass) {

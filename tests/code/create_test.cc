@@ -7,10 +7,11 @@
 #include <map>
 #include <regex>
 
-#include "stub/copyright.h"
+#include "code/generated_header.h"
 #include "stub/framework.h"
 #include "stub/skeleton.h"
 #include "support/project.h"
+#include "support/require.h"
 
 namespace {
 
@@ -35,10 +36,44 @@ std::vector<std::string> Files(const std::string& project) {
   return out;
 }
 
-bool StartsWithHeader(const std::string& text) {
-  const std::string header = testing_support::WithoutFirstLine(stub::CopyRightText(2020));
-  return text.starts_with("// Copyright ") && testing_support::WithoutFirstLine(text).starts_with(header);
-}
+bool StartsWithHeader(const std::string& text) { return text.starts_with(code_test::GeneratedHeader()); }
+
+// The skeleton's files in the order `create` writes them.
+const char* const kSkeletonFiles[] = {
+    "LICENSE",
+    "README.md",
+    "command/cmd.go",
+    "command/config.go",
+    "command/seed.go",
+    "command/serve.go",
+    "command/version.go",
+    "config/app.go",
+    "config/auth.go",
+    "config/config.go",
+    "config/database.go",
+    "config/rbac.go",
+    "config/server.go",
+    "config/version.go",
+    "contract/data.go",
+    "controller/controller.go",
+    "controller/data.go",
+    "doc.go",
+    "go.mod",
+    "go.sum",
+    "helper/cache.go",
+    "helper/crypto.go",
+    "helper/rand.go",
+    "main.go",
+    "middleware/middleware.go",
+    "middleware/utils.go",
+    "model/data.go",
+    "proxy/data.go",
+    "repository/data.go",
+    "repository/repository.go",
+    "route/data.go",
+    "route/route.go",
+    "validator/validator.go",
+};
 
 TEST(Create, WritesTheSkeletonThenGitignoreAndMakefile) {
   TempDir dir;
@@ -46,9 +81,9 @@ TEST(Create, WritesTheSkeletonThenGitignoreAndMakefile) {
   EXPECT_EQ(r.err, "");
   std::string announced;
   std::vector<std::string> expected;
-  for (const stub::AppData& file : stub::NewAppFiles()) {
-    announced += "create web/" + file.Key + "\n";
-    expected.push_back(file.Key);
+  for (const char* file : kSkeletonFiles) {
+    announced += std::string("create web/") + file + "\n";
+    expected.push_back(file);
   }
   announced += "create web/.gitignore\ncreate web/Makefile\n";
   EXPECT_EQ(r.out, announced);
@@ -245,7 +280,7 @@ TEST(Create, NextAppWritesTheApplication) {
 
 // The release targets build with GOOS and GOARCH from their names.
 TEST(Create, MakefileBuildsEveryReleaseTarget) {
-  if (std::system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "make is not installed";
+  FWK_REQUIRE_PROGRAM("MAKE", "make");
   TempDir dir;
   ASSERT_EQ(FwkgenIn(dir, {"create", "web"}).err, "");
   testing_support::ProcessOptions options;

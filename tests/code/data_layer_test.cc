@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "stub/copyright.h"
+#include "code/generated_header.h"
 #include "code/go_project.h"
 #include "support/project.h"
 
@@ -61,7 +61,7 @@ TEST(DataLayer, WritesTheFilesOfEachEntity) {
                            "contract/user.go", "contract/coupon.go", "proxy/user.go", "proxy/post.go"}) {
     const std::string text = p.Read(name);
     EXPECT_EQ(Body(text), Data(std::string(name) + ".golden")) << name;
-    EXPECT_EQ(WithoutFirstLine(Header(text)), WithoutFirstLine(stub::CopyRightText(2020))) << name;
+    EXPECT_EQ(Header(text), code_test::GeneratedHeader()) << name;
   }
   EXPECT_EQ(GofmtErrors(p.dir()), "");
 }

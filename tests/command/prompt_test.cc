@@ -59,7 +59,7 @@ struct Terminal {
   }
   // Waits until the reader has switched echo off, then types `text`.
   void TypeWhenQuiet(const std::string& text) const {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (Echo() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_FALSE(Echo()) << "echo was never switched off";

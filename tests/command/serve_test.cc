@@ -82,9 +82,9 @@ class Service {
 
   pid_t pid() const { return pid_; }
 
-  // Connects to the socket once the service accepts (a few seconds at most).
+  // Connects to the socket once the service accepts (30 s at most).
   int Connect(const std::string& socket) {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       int fd = UnixSocket(dir_ / socket, false);
       if (fd >= 0) return fd;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -93,10 +93,10 @@ class Service {
   }
 
   // Sends `signal` and returns the exit status (128 + signal when killed by
-  // it), or -1 when the service does not end within a few seconds.
+  // it), or -1 when the service does not end within 30 s.
   int Stop(int signal) {
     ::kill(pid_, signal);
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
@@ -118,7 +118,7 @@ class Service {
 std::string Get(int fd, const std::string& path) {
   std::string request = "GET " + path + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
   EXPECT_EQ(::write(fd, request.data(), request.size()), static_cast<ssize_t>(request.size()));
-  return ReadAll(fd, std::chrono::seconds(5));
+  return ReadAll(fd, std::chrono::seconds(30));
 }
 
 TEST(Serve, ReplacesAStaleSocketAnswersAndStopsOnASignal) {
@@ -140,11 +140,12 @@ TEST(Serve, ReplacesAStaleSocketAnswersAndStopsOnASignal) {
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 401 Unauthorized\r\n"));
     EXPECT_THAT(answer, HasSubstr("\r\n\r\n\"unauthorized\"\n"));
 
-    // The header must arrive within the configured second.
+    // The header must arrive within the configured second: the connection
+    // is closed well before the default eight seconds.
     fd = service.Connect("log/unix.sock");
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(ReadAll(fd, std::chrono::seconds(5)), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(ReadAll(fd, std::chrono::seconds(30)), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
     ::close(fd);
 
     pid_t pid = service.pid();

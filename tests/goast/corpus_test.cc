@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "goast/goast.h"
+#include "support/require.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ std::set<std::string> KnownInvalid() {
 }
 
 TEST(Corpus, ReadsEveryFileOfTheGoToolchain) {
-  if (!fs::exists(kGoRoot / "src")) GTEST_SKIP() << "no Go sources under " << kGoRoot;
+  // The sources come with the Go toolchain the test packages install.
+  FWK_REQUIRE("GO", fs::exists(kGoRoot / "src"), "no Go sources under " + kGoRoot.string());
   // The list of broken inputs belongs to Go 1.19: with it, the sources, the
   // compiler tests and misc/ are judged; with another version, only the
   // sources outside testdata directories.
@@ -105,8 +107,8 @@ std::set<std::string> GofmtRejects(const std::vector<std::string>& files) {
 // Truncated, cut, spliced and shuffled copies of real files: the reader
 // rejects exactly those that gofmt rejects.
 TEST(Corpus, RejectsWhatGofmtRejects) {
-  if (!fs::exists(kGoRoot / "src") || std::system("command -v gofmt >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "needs gofmt and the Go sources";
+  FWK_REQUIRE("GO", fs::exists(kGoRoot / "src"), "no Go sources under " + kGoRoot.string());
+  FWK_REQUIRE_PROGRAM("GO", "gofmt");
   std::vector<std::string> sources;
   for (const std::string& name : GoFiles(kGoRoot, "src"))
     if (name.find("testdata/") == std::string::npos && fs::file_size(kGoRoot / name) < 20000) sources.push_back(name);

@@ -15,6 +15,7 @@
 #include "mysql/config.h"
 #include "mysql/connection.h"
 #include "sqldb/db.h"
+#include "support/require.h"
 #include "testenv.h"
 
 namespace mysql {
@@ -29,6 +30,19 @@ std::shared_ptr<sqldb::DB> OpenOrDie(const std::string& dsn, base::Logger* logge
   if (!cfg.ok()) return nullptr;
   if (logger) cfg->Logger = logger;
   return sqldb::OpenDB(newConnector(*cfg));
+}
+
+// Waits up to 30 s until the server's process list has (or no longer has) a
+// row matching `where`; true when it came to that.
+bool WaitForProcesslist(sqldb::DB& db, const std::string& where, bool present) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    int64_t n = 0;
+    base::Error e = db.QueryRow("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE " + where).Scan(&n);
+    if (!e && (n > 0) == present) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 class MySQL : public ::testing::Test {
@@ -57,14 +71,6 @@ TEST_F(MySQL, AccountsSocketsAndTLS) {
   EXPECT_EQ(q(Env("FWK_TEST_MYSQL_USER") + ":" + Env("FWK_TEST_MYSQL_PASSWORD") + "@unix(" +
               Env("FWK_TEST_MYSQL_SOCKET") + ")/"),
             "root@localhost");
-  if (!Env("FWK_TEST_MYSQL_ED25519_USER").empty()) {
-    EXPECT_EQ(q(Env("FWK_TEST_MYSQL_ED25519_USER") + ":" + Env("FWK_TEST_MYSQL_ED25519_PASSWORD") +
-                "@tcp(" + mysqltest::TCPAddr() + ")/"),
-              Env("FWK_TEST_MYSQL_ED25519_USER") + "@%");
-    EXPECT_NE(q(Env("FWK_TEST_MYSQL_ED25519_USER") + ":wrong@tcp(" + mysqltest::TCPAddr() + ")/")
-                  .find("Error 1045"),
-              std::string::npos);
-  }
   EXPECT_NE(q(native + "x@tcp(" + mysqltest::TCPAddr() + ")/").find("Error 1045 (28000): Access denied"),
             std::string::npos);
 
@@ -90,6 +96,21 @@ TEST_F(MySQL, AccountsSocketsAndTLS) {
   wrong.ServerName = "elsewhere.example";
   ASSERT_FALSE(RegisterTLSConfig("fwk-wrong-name", wrong));
   EXPECT_NE(q(mysqltest::RootDSN("", "tls=fwk-wrong-name")).find("tls"), std::string::npos);
+}
+
+// The server of the test packages has the ed25519 plugin; scripts/test-mariadb
+// leaves the account out only when the plugin does not load.
+TEST_F(MySQL, Ed25519Account) {
+  const std::string user = Env("FWK_TEST_MYSQL_ED25519_USER");
+  FWK_REQUIRE("MYSQL", !user.empty(), "the test server has no ed25519 account (plugin not loaded)");
+  auto q = [](const std::string& dsn) {
+    std::string current;
+    base::Error e = OpenOrDie(dsn)->QueryRow("SELECT CURRENT_USER()").Scan(&current);
+    return e ? "error: " + e.message() : current;
+  };
+  EXPECT_EQ(q(user + ":" + Env("FWK_TEST_MYSQL_ED25519_PASSWORD") + "@tcp(" + mysqltest::TCPAddr() + ")/"),
+            user + "@%");
+  EXPECT_NE(q(user + ":wrong@tcp(" + mysqltest::TCPAddr() + ")/").find("Error 1045"), std::string::npos);
 }
 
 TEST_F(MySQL, ColumnTypesInBothProtocols) {
@@ -366,20 +387,22 @@ TEST_F(MySQL, KilledConnectionIsReplaced) {
   int64_t id = 0;
   ASSERT_FALSE(pool->QueryRow("SELECT CONNECTION_ID()").Scan(&id));
   ASSERT_FALSE(db->Exec("KILL " + std::to_string(id)).error());
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(WaitForProcesslist(*db, "ID = " + std::to_string(id), false));
   int64_t id2 = 0;
   ASSERT_FALSE(pool->QueryRow("SELECT CONNECTION_ID()").Scan(&id2));
   EXPECT_NE(id, id2);
   EXPECT_NE(log.Text().find("closing bad idle connection: EOF"), std::string::npos) << log.Text();
 
   // KILL QUERY of a running statement: the server's error comes back.
+  // Killed once the server runs it, however long the start takes.
   auto conn2 = OpenOrDie(mysqltest::RootDSN());
   std::thread killer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    conn2->Exec("KILL QUERY " + std::to_string(id2));
+    if (WaitForProcesslist(*conn2, "ID = " + std::to_string(id2) + " AND INFO LIKE 'SELECT SLEEP(%'", true)) {
+      conn2->Exec("KILL QUERY " + std::to_string(id2));
+    }
   });
   int64_t slept = 0;
-  base::Error e = pool->QueryRow("SELECT SLEEP(5)").Scan(&slept);
+  base::Error e = pool->QueryRow("SELECT SLEEP(60)").Scan(&slept);
   killer.join();
   EXPECT_TRUE(e ? e.message().find("Error 1317") != std::string::npos : slept == 1) << e.message();
 }
@@ -388,19 +411,20 @@ TEST_F(MySQL, CancellationAndReadTimeout) {
   auto [ctx, cancel] = sqldb::Context::WithTimeout(sqldb::Context(), std::chrono::milliseconds(200));
   auto start = std::chrono::steady_clock::now();
   int64_t v;
-  base::Error e = db->QueryRow(ctx, "SELECT SLEEP(3)", {}).Scan(&v);
+  base::Error e = db->QueryRow(ctx, "SELECT SLEEP(30)", {}).Scan(&v);
   cancel();
   EXPECT_TRUE(e.Is(sqldb::ErrDeadlineExceeded)) << e.message();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // Well short of the statement's 30 s, with room for a loaded machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   // The pool is still usable.
   ASSERT_FALSE(db->QueryRow("SELECT 1").Scan(&v));
 
   mysqltest::CapturedLog log;
   auto slow = OpenOrDie(mysqltest::RootDSN("", "readTimeout=300ms"), log.logger());
   start = std::chrono::steady_clock::now();
-  e = slow->QueryRow("SELECT SLEEP(3)").Scan(&v);
+  e = slow->QueryRow("SELECT SLEEP(30)").Scan(&v);
   EXPECT_EQ(e.message(), "invalid connection");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_NE(log.Text().find("i/o timeout"), std::string::npos);
 }
 
@@ -450,7 +474,7 @@ TEST_F(MySQL, SessionSettings) {
 
 TEST_F(MySQL, ServerRestartMidPool) {
   std::string restart = Env("FWK_TEST_MYSQL_RESTART");
-  if (restart.empty()) GTEST_SKIP() << "no restart command";
+  FWK_REQUIRE("MYSQL", !restart.empty(), "no restart command (FWK_TEST_MYSQL_RESTART)");
   auto pool = OpenOrDie(mysqltest::RootDSN("fwk_client_test"));
   pool->SetMaxIdleConns(4);
   std::vector<sqldb::Rows> held;

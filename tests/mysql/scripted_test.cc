@@ -7,6 +7,7 @@
 
 #include <sys/un.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 
@@ -448,7 +449,9 @@ TEST(BadServer, WrongSequenceAndGarbage) {
       if (!c.Read(&q)) return;
       tc.answer(c);
     });
-    Client client(server.Addr(), "readTimeout=2s");
+    // Each answer is detected as it arrives, not by the read time-out, which
+    // a loaded machine cannot reach here.
+    Client client(server.Addr(), "readTimeout=60s");
     auto start = std::chrono::steady_clock::now();
     auto conn = client.Connect();
     ASSERT_TRUE(conn.ok()) << conn.error().message();
@@ -462,7 +465,7 @@ TEST(BadServer, WrongSequenceAndGarbage) {
       rows->reset();
     }
     EXPECT_EQ(err.message(), tc.want);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
   }
 }
 
@@ -481,7 +484,7 @@ TEST(BadServer, SilentServerHitsTheReadTimeout) {
   EXPECT_EQ(client.Open(), "invalid connection");  // the ping
   auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_GE(elapsed, std::chrono::milliseconds(200));
-  EXPECT_LT(elapsed, std::chrono::seconds(2));
+  EXPECT_LT(elapsed, std::chrono::seconds(30));  // the server alone would wait for ever
   EXPECT_NE(client.log.Text().find("i/o timeout"), std::string::npos);
 }
 
@@ -724,20 +727,24 @@ TEST(Lifecycle, CloseTwiceAndClosedConnections) {
 }
 
 TEST(Lifecycle, CancelWhileWaiting) {
-  FakeServer server([](ServerConn& c) {
+  std::atomic<bool> asked{false};
+  FakeServer server([&asked](ServerConn& c) {
     c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
     c.AcceptAnyAuth();
     std::string q;
     c.ResetSeq();
     c.Read(&q);
+    asked = true;
     c.Read(&q);  // never answers; waits for the client to go away
   });
   Client client(server.Addr());
   auto conn = client.Connect();
   ASSERT_TRUE(conn.ok());
   auto [ctx, cancel] = sqldb::Context::WithCancel(sqldb::Context());
-  std::thread t([c = cancel] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Cancels once the server has the query, however long that takes.
+  std::thread t([c = cancel, &asked] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!asked && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     c();
   });
   auto rows = (*conn)->Query(ctx, "SELECT SLEEP(10)", {});

@@ -71,7 +71,7 @@ TerminalRun RunOnTerminal(const std::string& dir, const std::vector<std::string>
 
   int status = 0;
   bool exited = false;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (;;) {
     if (::waitpid(pid, &status, WNOHANG) == pid) {
       exited = true;

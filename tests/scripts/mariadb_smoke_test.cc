@@ -4,6 +4,7 @@
 
 #include "support/mysql_env.h"
 #include "support/process.h"
+#include "support/require.h"
 
 namespace {
 
@@ -38,15 +39,21 @@ TEST(ThrowawayMariadb, AnswersOverTcpSocketAndTls) {
   EXPECT_EQ(tls.status, 0) << tls.err;
   EXPECT_NE(tls.out, "Ssl_cipher\t\n");
 
-  if (!server.ed25519_user.empty()) {
-    auto ed = RunProcess(Client({"-h", server.host, "-P", port, "-u", server.ed25519_user,
-                                 "-p" + server.ed25519_password},
-                                "SELECT plugin FROM mysql.user WHERE user = CURRENT_USER() + ''"));
-    EXPECT_EQ(ed.status, 0) << ed.err;
-  }
   auto wrong = RunProcess(Client({"-h", server.host, "-P", port, "-u", server.user, "-pwrong"},
                                  "SELECT 1"));
   EXPECT_NE(wrong.status, 0);
+}
+
+// The ed25519 plugin ships with the server package; the account is missing
+// only when the plugin failed to load.
+TEST(ThrowawayMariadb, HasAnEd25519Account) {
+  FWK_REQUIRE_MYSQL(server);
+  FWK_REQUIRE("MYSQL", !server.ed25519_user.empty(), "the test server has no ed25519 account (plugin not loaded)");
+  auto ed = RunProcess(Client({"-h", server.host, "-P", std::to_string(server.port), "-u", server.ed25519_user,
+                               "-p" + server.ed25519_password},
+                              "SELECT CURRENT_USER()"));
+  EXPECT_EQ(ed.status, 0) << ed.err;
+  EXPECT_EQ(ed.out, server.ed25519_user + "@%\n");
 }
 
 }  // namespace

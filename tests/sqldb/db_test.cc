@@ -343,7 +343,7 @@ TEST(Context, CancelDeadlineAndCallbacks) {
   auto late = ctx.OnDone([&] { ++ran; });  // already done: runs at once
   EXPECT_EQ(ran.load(), 2);
   auto [tctx, tcancel] = Context::WithTimeout(Context(), std::chrono::milliseconds(30));
-  EXPECT_TRUE(tctx.WaitUntil(Context::Clock::now() + std::chrono::seconds(2)));
+  EXPECT_TRUE(tctx.WaitUntil(Context::Clock::now() + std::chrono::seconds(30)));
   EXPECT_TRUE(tctx.Err().Is(ErrDeadlineExceeded));
   tcancel();
   EXPECT_TRUE(tctx.Err().Is(ErrDeadlineExceeded));

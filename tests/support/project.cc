@@ -50,8 +50,8 @@ std::string GofmtErrors(const std::string& dir) {
 }
 
 std::vector<std::string> GoEnv(const TempDir& cache) {
-  return {"GOCACHE=" + cache / "build", "GOPATH=" + cache / "path", "GOPROXY=off",
-          "GOFLAGS=-mod=mod", "GOWORK=off", "GOTOOLCHAIN=local"};
+  return {"GOCACHE=" + SharedGoBuildCache(), "GOPATH=" + cache / "path", "GOPROXY=off",
+          "GOFLAGS=-mod=mod -count=1", "GOWORK=off", "GOTOOLCHAIN=local"};
 }
 
 std::string HostTarget() {
@@ -67,6 +67,8 @@ std::string HostTarget() {
   }();
   return target;
 }
+
+std::string SharedGoBuildCache() { return FWK_TEST_GO_CACHE; }
 
 std::string WithoutFirstLine(const std::string& text) {
   size_t nl = text.find('\n');

@@ -37,13 +37,20 @@ class Project {
 // FWK_TEST_REQUIRE_MYSQL or FWK_TEST_REQUIRE_GO asks for the full suite.
 std::string GofmtErrors(const std::string& dir);
 
-// Environment for running the Go toolchain offline with its caches under
-// `cache` (CI machines may have no HOME, and never a module proxy).
+// Environment for running the Go toolchain offline (CI machines may have no
+// HOME, and never a module proxy), with GOPATH under `cache` and the build
+// cache shared by every test process (see SharedGoBuildCache). Test results
+// are never taken from the cache.
 std::vector<std::string> GoEnv(const TempDir& cache);
 
 // "linux-amd64": the tool's own platform as it names binaries, read from
 // `fwkgen version -v`.
 std::string HostTarget();
+
+// The Go build cache of the build tree, shared by every test process and
+// run: Go keys its entries by their inputs and allows concurrent use, so
+// tests that run in processes of their own build the same packages once.
+std::string SharedGoBuildCache();
 
 // The text without its first line (the header line that carries the year).
 std::string WithoutFirstLine(const std::string& text);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "log_capture.h"
+#include "support/require.h"
 #include "test_server.h"
 #include "web/application.h"
 
@@ -125,7 +126,8 @@ TEST_F(ClientTest, TransportAndDecodingErrorsAreReturned) {
 }
 
 TEST_F(ClientTest, HTTPS) {
-  if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "openssl is not installed";
+  FWK_REQUIRE_PROGRAM("OPENSSL", "openssl");
+  FWK_REQUIRE_PROGRAM("CURL", "curl");
   std::string dir = ::testing::TempDir() + "/web-tls-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
@@ -145,11 +147,9 @@ TEST_F(ClientTest, HTTPS) {
   // The name must match the certificate.
   std::string wrongName = "https://127.0.0.2:" + std::to_string(server.port()) + "/auth";
   EXPECT_TRUE(Do("GET", wrongName, "good", "", nullptr, &a));
-  if (std::system("curl --version >/dev/null 2>&1") == 0) {
-    std::string out = test::Run("curl -sS --cacert " + dir + "/cert.pem -H 'Authorization: Bearer good' "
-                                "-H 'Accept: application/json' " + url);
-    EXPECT_EQ(out, "{\"userID\":42,\"userRight\":3}\n");
-  }
+  std::string out = test::Run("curl -sS --cacert " + dir + "/cert.pem -H 'Authorization: Bearer good' "
+                              "-H 'Accept: application/json' " + url);
+  EXPECT_EQ(out, "{\"userID\":42,\"userRight\":3}\n");
   std::filesystem::remove_all(dir);
 }
 

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/project.h"
+#include "support/require.h"
 #include "test_server.h"
 
 namespace web {
@@ -60,7 +62,8 @@ Sample sample() {
                 Right{"admin", 4}, ""};
 }
 
-// The Go program of testdata/gobpeer, built once with Debian's Go toolchain.
+// The Go program of testdata/gobpeer, built with Debian's Go toolchain once
+// per test process (from the shared build cache).
 class GoPeer : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -68,7 +71,7 @@ class GoPeer : public ::testing::Test {
     dir_ = new std::string(std::filesystem::temp_directory_path() / ("gobpeer-" + std::to_string(::getpid())));
     std::filesystem::create_directories(*dir_);
     std::string src = std::string(FWK_SOURCE_DIR) + "/tests/web/testdata/gobpeer";
-    std::string cmd = "cd '" + src + "' && GOCACHE='" + *dir_ + "/cache' GOPATH='" + *dir_ +
+    std::string cmd = "cd '" + src + "' && GOCACHE='" + testing_support::SharedGoBuildCache() + "' GOPATH='" + *dir_ +
                       "/gopath' GOPROXY=off GOFLAGS=-mod=mod GO111MODULE=on go build -o '" + *dir_ +
                       "/peer' . 2>&1";
     buildLog_ = new std::string(test::Run(cmd));
@@ -81,10 +84,7 @@ class GoPeer : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!dir_) {
-      if (std::getenv("FWK_TEST_REQUIRE_GO")) FAIL() << "go is not installed and FWK_TEST_REQUIRE_GO is set";
-      GTEST_SKIP() << "go is not installed";
-    }
+    FWK_REQUIRE("GO", dir_ != nullptr, "go is not installed");
     ASSERT_TRUE(std::filesystem::exists(*dir_ + "/peer")) << *buildLog_;
   }
 

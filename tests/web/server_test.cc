@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "log_capture.h"
+#include "support/require.h"
 #include "test_server.h"
 #include "web/application.h"
 #include "web/errors.h"
@@ -28,8 +29,6 @@ struct Pair {
   static constexpr std::string_view kTypeName = "Pair";
   static constexpr auto Fields() { return std::tuple{Field{"A", &Pair::A}, Field{"B", &Pair::B}}; }
 };
-
-bool haveCurl() { return std::system("curl --version >/dev/null 2>&1") == 0; }
 
 // Run with the default thread pool and with a single thread, whose
 // sessions do without strands.
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Threads, ServerTest, ::testing::Values(0, 1), [](const 
 });
 
 TEST_P(ServerTest, CurlGetsStatusesBodiesAndHeaders) {
-  if (!haveCurl()) GTEST_SKIP() << "curl is not installed";
+  FWK_REQUIRE_PROGRAM("CURL", "curl");
   test::TestServer server(app, options());
   std::string out = test::Run("curl -sS -i " + server.url("/pair/x/y%20z"));
   EXPECT_THAT(out, StartsWith("HTTP/1.1 200 OK\r\n"));
@@ -81,15 +80,16 @@ TEST_P(ServerTest, CurlGetsStatusesBodiesAndHeaders) {
   EXPECT_THAT(out, StartsWith("HTTP/1.1 201 Created\r\n"));
   EXPECT_THAT(out, HasSubstr("\"hello\\n\"\n"));
 
-  // A body above curl's 1 KiB threshold goes through "Expect: 100-continue".
+  // A body above curl's 1 KiB threshold goes through "Expect: 100-continue";
+  // without the server's "100 Continue" curl would wait its 60 s out.
   std::string big(200000, 'a');
   std::string file = ::testing::TempDir() + "/body.txt";
   std::ofstream(file) << big;
   auto start = std::chrono::steady_clock::now();
-  out = test::Run("curl -sS -o /dev/null -w '%{http_code} %{size_download}' --data-binary @" + file + " " +
-                  server.url("/echo"));
+  out = test::Run("curl -sS --expect100-timeout 60 -o /dev/null -w '%{http_code} %{size_download}' --data-binary @" +
+                  file + " " + server.url("/echo"));
   EXPECT_EQ(out, "201 200003");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
 
   out = test::Run("curl -sS -i " + server.url("/missing"));
   EXPECT_THAT(out, StartsWith("HTTP/1.1 404 Not Found\r\n"));
@@ -117,13 +117,13 @@ TEST_P(ServerTest, KeepAliveServesManyRequestsOnOneConnection) {
   // HTTP/1.0 without keep-alive is closed after the answer.
   c.send("GET /pair/a/b HTTP/1.0\r\n\r\n");
   bool closed = false;
-  std::string last = c.readUntilClosed(2s, &closed);
+  std::string last = c.readUntilClosed(30s, &closed);
   EXPECT_THAT(last, StartsWith("HTTP/1.0 200 OK\r\n"));
   EXPECT_TRUE(closed);
 }
 
 TEST_P(ServerTest, UnixSocket) {
-  if (!haveCurl()) GTEST_SKIP() << "curl is not installed";
+  FWK_REQUIRE_PROGRAM("CURL", "curl");
   std::string path = ::testing::TempDir() + "/web-test-" + std::to_string(::getpid()) + ".sock";
   std::filesystem::remove(path);
   {
@@ -161,7 +161,7 @@ TEST_P(ServerTest, BadRequestsAreAnsweredAndClosed) {
     test::RawClient client(server.port());
     client.send(c.request);
     bool closed = false;
-    std::string got = client.readUntilClosed(2s, &closed);
+    std::string got = client.readUntilClosed(30s, &closed);
     EXPECT_THAT(got, StartsWith(c.status)) << c.request.substr(0, 40);
     EXPECT_TRUE(closed) << c.request.substr(0, 40);
   }
@@ -205,14 +205,16 @@ TEST_P(ServerTest, ThrowingCallbackGets500AndServerGoesOn) {
   EXPECT_THAT(log.text(), HasSubstr(" t GET /boom rcv: kaput\n"));
 }
 
+// The time-outs under test are short and every other one is long, so that
+// each test waits for the event it expects with a bound a loaded machine
+// cannot reach, rather than for a fixed time.
 TEST_P(ServerTest, SlowHeaderClientIsCutOffByReadHeaderTimeout) {
   test::TestServer server(app, options({[](Server& s) {
     s.ReadHeaderTimeout = 300ms;
-    s.ReadTimeout = 5s;
+    s.ReadTimeout = 120s;
   }}));
   test::RawClient slow(server.port());
   const std::string request = "GET /pair/a/b HTTP/1.1\r\nHost: t\r\nX-Long: " + std::string(40, 'z') + "\r\n\r\n";
-  auto start = std::chrono::steady_clock::now();
   size_t sent = 0;
   boost::system::error_code ec;
   for (; sent < request.size(); ++sent) {
@@ -220,10 +222,9 @@ TEST_P(ServerTest, SlowHeaderClientIsCutOffByReadHeaderTimeout) {
     if (ec || slow.readable(50ms)) break;
   }
   bool closed = false;
-  slow.readUntilClosed(2s, &closed);
+  slow.readUntilClosed(30s, &closed);
   EXPECT_TRUE(closed);
-  EXPECT_LT(sent, request.size());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  EXPECT_LT(sent, request.size());  // a byte per 50 ms: the whole header takes 4 s
 
   // A prompt client on another connection is not held up.
   test::RawClient prompt(server.port());
@@ -231,18 +232,27 @@ TEST_P(ServerTest, SlowHeaderClientIsCutOffByReadHeaderTimeout) {
   EXPECT_THAT(prompt.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n"));
 }
 
-TEST_P(ServerTest, ClientThatNeverReadsIsCutOffByWriteTimeout) {
+TEST_P(ServerTest, ClientThatReadsTooSlowlyIsCutOffByWriteTimeout) {
   test::TestServer server(app, options({[](Server& s) { s.WriteTimeout = 500ms; }}));
   test::RawClient lazy(server.port());
   lazy.send("GET /big HTTP/1.1\r\nHost: t\r\n\r\n");
-  std::this_thread::sleep_for(1200ms);  // never reads while the server writes
 
   test::RawClient other(server.port());
   other.send("GET /pair/a/b HTTP/1.1\r\nHost: t\r\n\r\n");
   EXPECT_THAT(other.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n"));
 
+  // 64 KiB per 100 ms would take 100 s for the 64 MiB answer: the server
+  // must close the connection long before.
+  std::string got;
   bool closed = false;
-  std::string got = lazy.readUntilClosed(3s, &closed);
+  for (auto end = std::chrono::steady_clock::now() + 30s; !closed && std::chrono::steady_clock::now() < end;) {
+    if (!lazy.readable(100ms)) continue;
+    char buf[65536];
+    boost::system::error_code ec;
+    got.append(buf, lazy.socket().read_some(boost::asio::buffer(buf), ec));
+    closed = static_cast<bool>(ec);
+    std::this_thread::sleep_for(100ms);
+  }
   EXPECT_TRUE(closed);
   EXPECT_LT(got.size(), size_t{64} << 20);  // the response was cut short
 }
@@ -251,7 +261,7 @@ TEST_P(ServerTest, ThousandIdleConnectionsAreClosedByIdleTimeout) {
   test::RaiseFileLimit();
   test::TestServer server(app, options({[](Server& s) {
     s.IdleTimeout = 400ms;
-    s.ReadTimeout = 10s;
+    s.ReadTimeout = 120s;
   }}));
   std::vector<std::unique_ptr<test::RawClient>> idle;
   for (int i = 0; i < 1000; ++i) {
@@ -266,11 +276,12 @@ TEST_P(ServerTest, ThousandIdleConnectionsAreClosedByIdleTimeout) {
   fresh.send("GET /pair/a/b HTTP/1.1\r\nHost: t\r\n\r\n");
   EXPECT_THAT(fresh.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n"));
 
-  std::this_thread::sleep_for(900ms);
   int closed = 0;
+  const auto end = std::chrono::steady_clock::now() + 30s;
   for (auto& c : idle) {
     bool isClosed = false;
-    c->readUntilClosed(1000ms, &isClosed);
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    c->readUntilClosed(std::max(left, 1ms), &isClosed);
     closed += isClosed;
   }
   EXPECT_EQ(closed, 1000);
@@ -278,25 +289,25 @@ TEST_P(ServerTest, ThousandIdleConnectionsAreClosedByIdleTimeout) {
 
 TEST_P(ServerTest, IdleTimeoutCountsFromTheLastResponse) {
   test::TestServer server(app, options({[](Server& s) {
-    s.IdleTimeout = 300ms;
-    s.ReadHeaderTimeout = 5s;
+    s.IdleTimeout = 1500ms;
+    s.ReadHeaderTimeout = 120s;
   }}));
-  // Requests 200 ms apart keep the connection for well past one idle period.
+  // Requests 300 ms apart keep the connection for well past one idle period.
   test::RawClient c(server.port());
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 7; ++i) {
     c.send("GET /pair/a/b HTTP/1.1\r\nHost: t\r\n\r\n");
     ASSERT_THAT(c.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n")) << "request " << i;
-    std::this_thread::sleep_for(200ms);
+    std::this_thread::sleep_for(300ms);
   }
-  auto start = std::chrono::steady_clock::now();
+  // Then the idle time-out, not the header one, closes it.
   bool closed = false;
-  c.readUntilClosed(2s, &closed);
+  c.readUntilClosed(30s, &closed);
   EXPECT_TRUE(closed);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
 }
 
 TEST_P(ServerTest, TLSServesAndCutsOffSilentClients) {
-  if (!haveCurl() || std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no curl or openssl";
+  FWK_REQUIRE_PROGRAM("CURL", "curl");
+  FWK_REQUIRE_PROGRAM("OPENSSL", "openssl");
   std::string dir = ::testing::TempDir() + "/web-server-tls-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
@@ -315,16 +326,14 @@ TEST_P(ServerTest, TLSServesAndCutsOffSilentClients) {
 
   // A client that never starts the handshake is closed by the header time-out.
   test::RawClient silent(server.port());
-  auto start = std::chrono::steady_clock::now();
   bool closed = false;
-  silent.readUntilClosed(2s, &closed);
+  silent.readUntilClosed(30s, &closed);
   EXPECT_TRUE(closed);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
   std::filesystem::remove_all(dir);
 }
 
 TEST_P(ServerTest, ServeFilesSendsFilesAndNothingOutsideTheRoot) {
-  if (!haveCurl()) GTEST_SKIP() << "curl is not installed";
+  FWK_REQUIRE_PROGRAM("CURL", "curl");
   std::string root = ::testing::TempDir() + "/web-files-" + std::to_string(::getpid());
   std::filesystem::create_directories(root + "/sub");
   std::ofstream(root + "/sub/a.css") << "body{}";

@@ -49,7 +49,7 @@ std::string BuildInfo(const std::string& binary, const TempDir& go) {
 class BuildTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!tooling_test::HaveGo()) GTEST_SKIP();
+    if (!tooling_test::HaveGo()) GTEST_SKIP() << "go is not installed";
   }
   ProcessResult Fwkgen(const std::string& dir, const std::vector<std::string>& args,
                        std::vector<std::string> env = {}) const {

@@ -80,7 +80,7 @@ TEST(CleanCommand, ErrorsStopIt) {
 }
 
 TEST(FmtCommand, FormatsEveryPackage) {
-  if (!tooling_test::HaveGo()) GTEST_SKIP();
+  if (!tooling_test::HaveGo()) GTEST_SKIP() << "go is not installed";
   testing_support::TempDir go;
   Project p;
   p.Write("main.go", "package main\nfunc main(){\n}\n");

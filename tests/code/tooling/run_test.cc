@@ -78,8 +78,8 @@ TEST(StartCommand, StartsEveryServerAndStopsThemOnTerminate) {
   ASSERT_TRUE(WaitForFile(root / "alpha/started"));
   ASSERT_TRUE(WaitForFile(root / "beta/started"));
   EXPECT_EQ(testing_support::ReadFileOrDie(root / "alpha/started"), "serve\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_TRUE(start.Running());  // the servers run until a signal comes
+  // Asleep in sigwait, start has nothing left to do but wait for the signal.
+  EXPECT_TRUE(start.Running());
   EXPECT_FALSE(std::filesystem::exists(root / "alpha/stopped"));
 
   start.Signal(SIGTERM);
@@ -94,8 +94,7 @@ TEST(StartCommand, StartsEveryServerAndStopsThemOnTerminate) {
 TEST(StartCommand, AMissingBinaryIsReportedAfterTheSignal) {
   Project p;
   Background start(p.dir(), {"start"});
-  ASSERT_TRUE(start.WaitForSignalWait());
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(start.WaitForSignalWait());  // the failed start is behind it
   EXPECT_TRUE(start.Running());
   start.Signal(SIGINT);
   EXPECT_EQ(start.Wait(), 1);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/project.h"
+
 namespace tooling_test {
 
 using testing_support::ProcessOptions;
@@ -38,11 +40,10 @@ bool HaveGo() {
 }
 
 std::vector<std::string> GoEnv(const testing_support::TempDir& temp) {
-  // One build cache for the whole run: cross-compiling the runtime for each
-  // release target is the slow part, and the tests share it.
-  static const testing_support::TempDir cache;
-  return {"GOCACHE=" + cache.path(), "GOPATH=" + temp / "gopath", "GOPROXY=off", "GOFLAGS=-mod=mod",
-          "GOWORK=off", "GOTOOLCHAIN=local"};
+  // The build cache shared by every test process: cross-compiling the
+  // runtime for each release target is the slow part.
+  return {"GOCACHE=" + testing_support::SharedGoBuildCache(), "GOPATH=" + temp / "gopath", "GOPROXY=off",
+          "GOFLAGS=-mod=mod", "GOWORK=off", "GOTOOLCHAIN=local"};
 }
 
 std::string Git(const std::string& dir, const std::vector<std::string>& args) {

@@ -44,7 +44,7 @@ class Background {
   ~Background();
 
   // Waits until fwkgen sleeps waiting for a signal; false after `seconds`.
-  bool WaitForSignalWait(double seconds = 10) const;
+  bool WaitForSignalWait(double seconds = 60) const;
   // True while the process has not ended.
   bool Running();
   void Signal(int signal) const;
@@ -60,6 +60,6 @@ class Background {
 };
 
 // Polls until `path` exists; false after `seconds`.
-bool WaitForFile(const std::string& path, double seconds = 10);
+bool WaitForFile(const std::string& path, double seconds = 60);
 
 }  // namespace tooling_test
