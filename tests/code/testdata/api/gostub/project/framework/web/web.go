@@ -3,6 +3,7 @@
 package web
 
 import (
+	"context"
 	"errors"
 	"io"
 	"net/http"
@@ -69,6 +70,13 @@ func (a *Application) Post(path string, h Handler)   {}
 func (a *Application) Put(path string, h Handler)    {}
 func (a *Application) Patch(path string, h Handler)  {}
 func (a *Application) Delete(path string, h Handler) {}
+
+func (c *Ctx) Context() context.Context { return context.Background() }
+
+func DoContext(ctx context.Context, method string, url string, token string, body io.Reader,
+	prepare func(r *http.Request), result any, badRequest func(status int, body []byte) error) error {
+	return ErrUnauthorized
+}
 
 func Do(method string, url string, token string, body io.Reader, prepare func(r *http.Request), result any,
 	badRequest func(status int, body []byte) error) error {
