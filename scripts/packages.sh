@@ -4,7 +4,8 @@ BUILD_PACKAGES="g++ cmake ninja-build pkg-config git ca-certificates \
   libre2-dev nlohmann-json3-dev libssl-dev zlib1g-dev libarchive-dev \
   libboost-dev libhowardhinnant-date-dev libfmt-dev tzdata"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev golang-go \
-  mariadb-server mariadb-client openssl curl tar unzip procps node-typescript"
+  mariadb-server mariadb-client openssl curl tar unzip procps node-typescript \
+  chromium"
 
 # install_missing PKG...: apt-get installs those not installed yet.
 install_missing() {

@@ -87,6 +87,9 @@ base::Error App::Create(const std::vector<std::string>& names) const {
     for (const std::string& name : names) keys += "key: " + name + "\n";
     std::fwrite(keys.data(), 1, keys.size(), stdout);
     std::fflush(stdout);
+    for (const std::string& name : names) {
+      if (base::Error err = createNextApp(name)) return err;
+    }
     return {};
   }
   return base::Errorf("`{}` not supported yet", category);
@@ -116,6 +119,28 @@ base::Error App::createGitignore(const std::string& name) const {
 base::Error App::createMakefile(const std::string& name) const {
   const tmpl::Value data(name);
   return createFile(std::string(Embedded("create/Makefile.tmpl")), name + "/Makefile", &data, verbose, force);
+}
+
+std::string NextAppTarget(std::string_view key, bool* isTemplate) {
+  constexpr std::string_view kTemplate = ".tmpl";
+  *isTemplate = key.ends_with(kTemplate);
+  if (*isTemplate) key.remove_suffix(kTemplate.size());
+  // A dot file would be hidden in the template tree.
+  if (key == "gitignore") return ".gitignore";
+  return std::string(key);
+}
+
+base::Error App::createNextApp(const std::string& name) const {
+  constexpr std::string_view kDir = "next-app/";
+  const tmpl::Value data(name);
+  for (const embed::File& file : embed::List(kDir)) {
+    bool isTemplate = false;
+    const std::string target = name + "/" + NextAppTarget(file.path.substr(kDir.size()), &isTemplate);
+    if (base::Error err = createFile(std::string(file.data), target, isTemplate ? &data : nullptr, verbose, force)) {
+      return err;
+    }
+  }
+  return {};
 }
 
 base::Error Code::CreateApp(const std::string& category, const std::string& prefix,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/error.h"
@@ -17,7 +18,7 @@ inline constexpr const char* defaultModulePrefix = "github.com/fernwick";
 struct App {
   bool verbose = false;
   bool force = false;
-  std::string category;  // "" for a Go application; "next-app" lists the names
+  std::string category;  // "" for a Go application, or "next-app"
   std::string prefix;    // module path prefix; defaultModulePrefix when empty
 
   base::Error Create(const std::vector<std::string>& names) const;
@@ -25,7 +26,16 @@ struct App {
   base::Error createApp(const std::vector<std::string>& names) const;
   base::Error createGitignore(const std::string& name) const;
   base::Error createMakefile(const std::string& name) const;
+  // The Next.js application `name` in the directory of that name, from the
+  // files under templates/next-app/, written in path order.
+  base::Error createNextApp(const std::string& name) const;
 };
+
+// Where the Next.js application's template file `key` (relative to
+// next-app/) is written, relative to the application, and whether it is a
+// template run with the application's name: "x.tmpl" is the template of x,
+// "gitignore" is .gitignore, every other file is copied as it is.
+std::string NextAppTarget(std::string_view key, bool* isTemplate);
 
 // Writes one file of a new project. An existing file is left alone, unless
 // force is set and its name does not end in "data" plus its extension (the

@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <vector>
 
 #include "next/api.h"
 #include "next/hook.h"
 #include "next/index.h"
 #include "next/type.h"
+#include "next/view/menu.h"
 #include "next/view/view.h"
 #include "stub/parse_models.h"
 #include "stub/project.h"
@@ -71,11 +73,15 @@ base::Error Next::CreateApi() const {
 base::Error Next::CreateView() const {
   base::Result<Location> at = locate();
   if (!at.ok()) return at.error();
-  return stub::Go([&](const std::string& key) -> base::Error {
+  std::vector<view::MenuProject> menu;
+  base::Error err = stub::Go([&](const std::string& key) -> base::Error {
     base::Result<model::ModelCollection> models = EntityModels();
     if (!models.ok()) return models.error();
+    menu.push_back(view::MenuProject{key, view::PageModels(*models)});
     return view::CreateView(verbose, force).Create(at->base, at->root, key, *models);
   });
+  if (err) return err;
+  return view::WriteMenu(at->base, at->root, menu, verbose, force);
 }
 
 }  // namespace next

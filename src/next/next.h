@@ -24,7 +24,8 @@ class Next {
 
   // Per project: app/lib/<key>/index.ts, hook.ts, api.ts and type.ts.
   base::Error CreateApi() const;
-  // Per project: the pages under app/(root)/<key>/.
+  // Per project: the pages under app/(root)/<key>/; then the navigation's
+  // list of every project's models, app/lib/data.ts.
   base::Error CreateView() const;
 
   bool verbose;

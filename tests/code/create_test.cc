@@ -2,7 +2,9 @@
 // it, and the rules for files that already exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include "stub/copyright.h"
@@ -166,15 +168,53 @@ TEST(Create, RefusesBadArgumentsBeforeWritingAnything) {
   }
 }
 
-TEST(Create, NextAppListsTheNamesOnly) {
+// `create next-app` still prints its line per name, and writes each name's
+// Next.js application; `next` and `next view` fill it (tests/next builds it).
+TEST(Create, NextAppWritesTheApplication) {
   TempDir dir;
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"create", "next-app", "web", "api"},
-                                               std::vector<std::string>{"create", "-c", "next-app", "web", "api"}}) {
-    ProcessResult r = FwkgenIn(dir, args);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "key: web\nkey: api\n");
+  ProcessResult r = FwkgenIn(dir, {"create", "next-app", "web", "admin"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "key: web\nkey: admin\n");
+
+  const std::string root = dir / "web/";
+  const std::vector<std::string> files = Files(root);
+  // The modules the generated library and pages import, and what makes the
+  // directory a Next.js application to `fwkgen next`.
+  for (const char* file : {"package.json", "package-lock.json", "tsconfig.json", "next.config.mjs", ".gitignore",
+                           "app/layout.tsx", "app/globals.css", "app/lib/data.ts", "app/utils/index.ts",
+                           "app/utils/http.ts", "app/utils/error.ts", "app/utils/hook.ts", "app/ui/spinner.tsx",
+                           "app/ui/error-msg.tsx", "app/ui/pagination.tsx", "app/ui/icons.tsx", "app/ui/view.tsx",
+                           "app/ui/form.tsx", "app/ui/type.ts"}) {
+    EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
   }
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  for (const std::string& file : files) {
+    const std::string text = ReadFileOrDie(root + file);
+    EXPECT_EQ(file.find(".tmpl"), std::string::npos) << file;
+    EXPECT_EQ(text.find("{{"), std::string::npos) << file;
+    // The rule of Go sources: TypeScript gets the header, the data file not.
+    const bool ts = file.ends_with(".ts") || file.ends_with(".tsx");
+    EXPECT_EQ(StartsWithHeader(text), ts && file != "app/lib/data.ts") << file;
+  }
+  EXPECT_NE(ReadFileOrDie(root + "package.json").find("\"name\": \"web\","), std::string::npos);
+  EXPECT_TRUE(ReadFileOrDie(root + "package-lock.json").starts_with("{\n  \"name\": \"web\",\n"));
+  EXPECT_NE(ReadFileOrDie(dir / "admin/app/layout.tsx").find("title: \"admin\","), std::string::npos);
+
+  // -c next-app is the same; a second run changes nothing.
+  std::map<std::string, std::string> before;
+  for (const std::string& file : files) before[file] = ReadFileOrDie(root + file);
+  r = FwkgenIn(dir, {"create", "-v", "-c", "next-app", "web"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "key: web\n");
+  for (const auto& [file, text] : before) EXPECT_EQ(ReadFileOrDie(root + file), text) << file;
+
+  // Force rewrites the application's files but not the navigation data
+  // that `next view` wrote.
+  testing_support::WriteFileOrDie(root + "app/ui/form.tsx", "mine\n");
+  testing_support::WriteFileOrDie(root + "app/lib/data.ts", "mine\n");
+  r = FwkgenIn(dir, {"create", "-f", "next-app", "web"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFileOrDie(root + "app/ui/form.tsx"), before["app/ui/form.tsx"]);
+  EXPECT_EQ(ReadFileOrDie(root + "app/lib/data.ts"), "mine\n");
 }
 
 // The release targets build with GOOS and GOARCH from their names.

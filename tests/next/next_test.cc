@@ -146,7 +146,10 @@ TEST(NextView, WritesThePagesOfTheFixture) {
         "post/collection.tsx", "post/detail.tsx", "post/new/page.tsx", "post/edit/page.tsx"}) {
     expected.push_back("create " + std::string(kPages) + page);
   }
+  // Then the navigation's list of the models with pages.
+  expected.push_back("create .config/fwk/app/lib/data.ts");
   EXPECT_EQ(Lines(r.out), expected);
+  EXPECT_EQ(Body(p.Read(".config/fwk/app/lib/data.ts")), "\n" + Golden("lib/data.ts.golden"));
 
   const std::pair<const char*, const char*> pages[] = {
       {"team/page.tsx", "team_page"},         {"team/collection.tsx", "team_collection"},
@@ -158,6 +161,10 @@ TEST(NextView, WritesThePagesOfTheFixture) {
     SCOPED_TRACE(page);
     EXPECT_EQ(Body(p.Read(std::string(kPages) + page)), "\n" + Golden(std::string("pages/") + golden + ".tsx.golden"));
   }
+  // Users have no list page to return to: the page that links them goes
+  // back to the team, and the team's detail page does not link to a list.
+  EXPECT_NE(p.Read(std::string(kPages) + "team/user/new/page.tsx").find("router.push(`${baseUrl}/?id=${id}`)"),
+            std::string::npos);
   // Models without Status have no status page and load no statuses.
   EXPECT_FALSE(p.Exists(std::string(kPages) + "tag/status/page.tsx"));
   EXPECT_EQ(p.Read(std::string(kPages) + "tag/collection.tsx").find("Statuses"), std::string::npos);
@@ -180,13 +187,15 @@ TEST(NextView, LeavesExistingPagesAloneUnlessForced) {
 
   r = p.Fwkgen({"next", "-v", "-f", "view"});
   ASSERT_EQ(r.err, "");
-  EXPECT_EQ(Lines(r.out).size(), 26u);
+  EXPECT_EQ(Lines(r.out).size(), 27u);  // the pages and data.ts
   EXPECT_NE(p.Read(edited), "// mine\n");
 }
 
 // Inside a Next.js application the library and the pages of every Go
-// project beside it go into the application; all of it type-checks against
-// stand-ins of the application's own modules (testdata/frontend).
+// project beside it go into the application; all of it, with the modules
+// `create next-app` writes, type-checks against stand-ins of React, SWR and
+// Next.js (testdata/frontend). The app_build test builds it with the real
+// ones.
 TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
   const bool have_tsc = std::system("command -v tsc >/dev/null 2>&1") == 0;
   if (!have_tsc) {
@@ -228,10 +237,22 @@ TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
   EXPECT_FALSE(fs::exists(pages + "note/star"));
   EXPECT_TRUE(fs::exists(pages + "star/note/page.tsx"));
 
-  for (const auto& entry : fs::recursive_directory_iterator(kTestdata + "frontend")) {
-    const std::string to = root / ("web/" + fs::relative(entry.path(), kTestdata + "frontend").string());
-    if (entry.is_directory()) fs::create_directories(to);
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), to);
+  // Projects in key order, each with its models that have pages.
+  const std::string menu = ReadFileOrDie(root / "web/app/lib/data.ts");
+  EXPECT_LT(menu.find("title: \"my-shop\""), menu.find("title: \"shop\"")) << menu;
+
+  const std::string app = std::string(FWK_SOURCE_DIR) + "/templates/next-app/app";
+  for (const std::string& from : {kTestdata + "frontend", app}) {
+    const std::string into = from == app ? "web/app/" : "web/";
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+      const std::string to = root / (into + fs::relative(entry.path(), from).string());
+      if (entry.is_directory()) fs::create_directories(to);
+      // Templates (the layout) need the application's name; the navigation
+      // data is the generated one.
+      if (entry.is_regular_file() && entry.path().extension() != ".tmpl" && !fs::exists(to)) {
+        fs::copy_file(entry.path(), to);
+      }
+    }
   }
   testing_support::ProcessOptions options;
   options.dir = root / "web";

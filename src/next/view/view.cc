@@ -32,7 +32,13 @@ base::Error View::Create(const std::string& base, const std::string& root, const
     // A child without a table has no list to show.
     const model::ModelCollection subs =
         stub::SubsFilter(models, m.ModelName).Filter([](const model::Model& s) { return !s.TableName().empty(); });
-    const model::ModelCollection linked = stub::LinksFilter(models, m.ModelName);
+    // The detail page links only to the link pages that are written below
+    // (a link with columns of its own, one join model and a table to list),
+    // not to every related model.
+    model::ModelCollection linked;
+    for (const code::ServedLink& served : links.Served(m.ModelName)) {
+      if (!served.link.NonKeys().empty() && !served.link.TableName().empty()) linked.Add(served.link);
+    }
     const Data data(key, m);
     if (base::Error err = createPage(dir, data, cut)) return err;
     if (base::Error err = createCollection(dir, data, cut)) return err;

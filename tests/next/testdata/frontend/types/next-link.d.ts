@@ -3,4 +3,5 @@ export default function Link(props: {
   className?: string
   onClick?: (event: unknown) => void
   children?: unknown
+  [attribute: string]: unknown
 }): JSX.Element

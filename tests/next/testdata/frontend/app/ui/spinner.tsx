@@ -1,3 +1,0 @@
-export default function Spinner(props: { loading?: boolean }) {
-  return props.loading ? <div className="spinner" /> : null
-}

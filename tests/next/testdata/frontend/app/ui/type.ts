@@ -1,4 +1,0 @@
-export interface INameValueProp {
-  name: string
-  value: string | number
-}

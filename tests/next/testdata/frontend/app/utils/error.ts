@@ -1,3 +1,0 @@
-export class FetchError extends Error {
-  status = 0
-}
