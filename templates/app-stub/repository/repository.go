@@ -85,7 +85,8 @@ func openDatabase(cluster *config.DatabaseCluster, host *config.DatabaseHost) (*
 	if err != nil {
 		return nil, err
 	}
-	db.SetMaxIdleConns(0)
+	db.SetMaxIdleConns(64)
+	db.SetConnMaxIdleTime(time.Minute)
 	return db, nil
 }
 
