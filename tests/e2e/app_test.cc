@@ -340,6 +340,16 @@ TEST_F(App, ServeStopsOnSignal) {
   EXPECT_NE(testing_support::ReadFileOrDie(dir / "serve.log").find(" stopped\n"), std::string::npos);
 }
 
+// The named queries, row query, update and delete of the models'
+// annotations, which no route serves, through a Go test in the project.
+TEST_F(App, NamedOperations) {
+  app_->Write("repository/named_test.go",
+              testing_support::ReadFileOrDie(std::string(FWK_SOURCE_DIR) + "/tests/e2e/testdata/named_test.go.txt"));
+  testing_support::ProcessResult r = app_->Go({"test", "-count=1", "./repository"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  std::filesystem::remove(app_->project() + "/repository/named_test.go");
+}
+
 // Every function of every generated request script, run against the
 // application with the variables the scripts read (baseUrl, accessToken,
 // the keys, the record files): each request succeeds.

@@ -150,6 +150,14 @@ ProcessResult Stand::Fwkgen(const std::vector<std::string>& args) const {
   return testing_support::RunFwkgen(args, options);
 }
 
+ProcessResult Stand::Go(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv = {kScript, "go", dir_->path() + "/stand"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ProcessOptions options;
+  options.env = {"FWK_APP_GOCACHE=" + std::string(FWK_BINARY_DIR) + "/e2e-go-build"};
+  return RunProcess(argv, options);
+}
+
 std::string Stand::Read(const std::string& relative) const {
   return testing_support::ReadFileOrDie(project() + "/" + relative);
 }

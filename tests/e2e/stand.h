@@ -41,6 +41,8 @@ class Stand {
 
   // Runs fwkgen in the project.
   testing_support::ProcessResult Fwkgen(const std::vector<std::string>& args) const;
+  // Runs go in the project, offline as the build did.
+  testing_support::ProcessResult Go(const std::vector<std::string>& args) const;
   // Stops and starts the application (a new port: url() changes).
   bool Restart(std::string* why);
 
