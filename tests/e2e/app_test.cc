@@ -134,8 +134,16 @@ TEST_F(App, RecordWithTextStatus) {
   const std::string category = Create("/category/", R"({"name":"Garden","status":1})");
   const std::string product =
       Create("/product/", R"({"categoryId":)" + category + R"(,"sku":"G1","title":"Rake","price":12,"status":1})");
-  const std::string id = Create("/review/", R"({"productId":)" + product + R"(,"body":"sturdy","status":"new"})");
-  EXPECT_EQ(app_->Row("SELECT product_id, body, status FROM reviews WHERE id = " + id), product + "|sturdy|new");
+  const std::string id =
+      Create("/review/", R"({"productId":)" + product + R"(,"body":"sturdy","status":"new","verified":true})");
+  EXPECT_EQ(app_->Row("SELECT product_id, body, status, verified FROM reviews WHERE id = " + id),
+            product + "|sturdy|new|1");
+  // A bool reads back, and filters.
+  EXPECT_NE(Expect(200, "GET", "/review/" + id).body.find(R"("verified":true)"), std::string::npos);
+  const std::string other = Create("/review/", R"({"productId":)" + product + R"(,"body":"flimsy","status":"new"})");
+  Reply r = Expect(200, "GET", "/review/?filter=" + Escape("verified eq false and productID eq " + product));
+  EXPECT_NE(r.body.find("flimsy"), std::string::npos) << r.body;
+  EXPECT_EQ(r.body.find("sturdy"), std::string::npos) << r.body;
   Expect(200, "PATCH", "/review/" + id + "/status/", R"({"status":"approved","body":"x"})");
   EXPECT_EQ(app_->Row("SELECT body, status FROM reviews WHERE id = " + id), "sturdy|approved");
   EXPECT_NE(Expect(200, "GET", "/review/" + id).body.find(R"("status":"approved")"), std::string::npos);

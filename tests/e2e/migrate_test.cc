@@ -73,7 +73,7 @@ TEST(Migrate, KeepsRowsAndValues) {
   app->Exec("INSERT INTO coupons (code, discount) VALUES ('M1', 0.5)");
   app->Exec("INSERT INTO orders (id, user_id, total, status) VALUES (901, 7, 9.99, 1)");
   app->Exec("INSERT INTO order_items (id, order_id, product_id, quantity) VALUES (901, 901, 902, 4)");
-  app->Exec("INSERT INTO reviews (id, product_id, body, status) VALUES (901, 901, 'kept', 'new')");
+  app->Exec("INSERT INTO reviews (id, product_id, body, status, verified) VALUES (901, 901, 'kept', 'new', 1)");
   const auto before = Data(*app);
 
   app->Write("model/category.go", Replace(app->Read("model/category.go"), "\tName string `json:\"name\"`\n",

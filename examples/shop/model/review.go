@@ -15,6 +15,7 @@ type Review struct {
 	// @DataType mysql=varchar(16)
 	// @DefautValue new
 	Status    string     `json:"status"`
+	Verified  bool       `json:"verified"`
 	CreatedAt *time.Time `json:"createdAt"`
 }
 
