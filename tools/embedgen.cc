@@ -1,9 +1,12 @@
 // embedgen: writes a C++ source that holds the given files as byte arrays.
 //
-//   embedgen <output.cc> <root-dir> <file>...
+//   embedgen <output.cc> <root-dir> <file>... [--modules <dir> <prefix>]
 //
 // Each file is stored under its path relative to <root-dir>, with "/" as the
 // separator; the table is sorted by path so lookups can use binary search.
+// With --modules, <dir>/VERSION and, for each subdirectory of <dir> holding a
+// go.mod, the files the go command would put into that module's zip are
+// stored under <prefix>/VERSION and <prefix>/<subdirectory>/<path>.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,25 +16,78 @@
 #include <string>
 #include <vector>
 
+#include "gomod/module_files.h"
+
 namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadFile(const fs::path& path, std::string& data) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  data = bytes.str();
+  return true;
+}
+
+// The version file and each module's zip files under `prefix`.
+bool AddModules(const fs::path& dir, const std::string& prefix, std::vector<std::pair<std::string, std::string>>& files) {
+  std::string version;
+  if (!ReadFile(dir / "VERSION", version)) {
+    std::cerr << "embedgen: cannot read " << dir / "VERSION" << "\n";
+    return false;
+  }
+  files.emplace_back(prefix + "/VERSION", version);
+  std::vector<fs::path> modules;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    if (entry.is_directory() && fs::is_regular_file(entry.path() / "go.mod")) modules.push_back(entry.path());
+  }
+  std::sort(modules.begin(), modules.end());
+  for (const fs::path& module : modules) {
+    base::Result<std::vector<std::string>> paths = gomod::ModuleFiles(module.string());
+    if (!paths.ok()) {
+      std::cerr << "embedgen: " << paths.error().message() << "\n";
+      return false;
+    }
+    for (const std::string& path : *paths) {
+      std::string data;
+      if (!ReadFile(module / path, data)) {
+        std::cerr << "embedgen: cannot read " << module / path << "\n";
+        return false;
+      }
+      files.emplace_back(prefix + "/" + module.filename().string() + "/" + path, data);
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: embedgen <output.cc> <root-dir> <file>...\n";
+    std::cerr << "usage: embedgen <output.cc> <root-dir> <file>... [--modules <dir> <prefix>]\n";
     return 2;
   }
   const fs::path root = fs::weakly_canonical(argv[2]);
   std::vector<std::pair<std::string, std::string>> files;
   for (int i = 3; i < argc; ++i) {
+    if (std::string(argv[i]) == "--modules") {
+      if (i + 2 >= argc) {
+        std::cerr << "embedgen: --modules needs <dir> <prefix>\n";
+        return 2;
+      }
+      if (!AddModules(argv[i + 1], argv[i + 2], files)) return 1;
+      i += 2;
+      continue;
+    }
     fs::path path = fs::weakly_canonical(argv[i]);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string data;
+    if (!ReadFile(path, data)) {
       std::cerr << "embedgen: cannot read " << path << "\n";
       return 1;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files.emplace_back(fs::relative(path, root).generic_string(), bytes.str());
+    files.emplace_back(fs::relative(path, root).generic_string(), data);
   }
   std::sort(files.begin(), files.end());
 

@@ -5,8 +5,11 @@
 #include "code/code.h"
 #include "code/output.h"
 #include "embed/embed.h"
+#include "base/log.h"
+#include "stub/child.h"
 #include "stub/copyright.h"
 #include "stub/exec.h"
+#include "stub/framework.h"
 #include "stub/modules.h"
 #include "utils/files.h"
 #include "utils/validate.h"
@@ -59,22 +62,25 @@ base::Error ValidateModulePrefix(const std::string& prefix) {
   }
 }
 
+base::Error renderFile(const std::string& content, const std::string& path, const tmpl::Value* data,
+                       std::string& text) {
+  const std::string ext = Extension(path);
+  if ((ext == ".go" || ext == ".ts" || ext == ".tsx") && !IsDataFile(path)) stub::CopyRight(text);
+  if (data == nullptr) {
+    text += content;
+    return {};
+  }
+  return stub::Exec(text, content, *data);
+}
+
 base::Error createFile(const std::string& content, const std::string& path, const tmpl::Value* data,
                        bool verbose, bool force) {
-  const bool dataFile = IsDataFile(path);
-  if (PathExists(path) && (!force || dataFile)) return {};
+  if (PathExists(path) && (!force || IsDataFile(path))) return {};
   if (size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0) {
     if (base::Error err = utils::MkdirAll(path.substr(0, slash), 0755)) return err;
   }
   std::string text;
-  const std::string ext = Extension(path);
-  if ((ext == ".go" || ext == ".ts" || ext == ".tsx") && !dataFile) stub::CopyRight(text);
-  base::Error err;
-  if (data != nullptr) {
-    err = stub::Exec(text, content, *data);
-  } else {
-    text += content;
-  }
+  base::Error err = renderFile(content, path, data, text);
   // What the template wrote before failing stays in the file.
   if (base::Error write_err = WriteGenerated(path, verbose, path, text)) return write_err;
   return err;
@@ -108,6 +114,19 @@ base::Error App::createApp(const std::vector<std::string>& names) const {
     }
     if (base::Error err = createGitignore(name)) return err;
     if (base::Error err = createMakefile(name)) return err;
+  }
+  return fetchFramework(names);
+}
+
+base::Error App::fetchFramework(const std::vector<std::string>& names) const {
+  if (!stub::LookPath("go").ok()) {
+    std::string where;
+    for (const std::string& name : names) where += (where.empty() ? "in " : ", ") + name;
+    base::Log().Print(stub::NoGoNotice(where));
+    return {};
+  }
+  for (const std::string& name : names) {
+    if (base::Error err = stub::FetchFramework(name, verbose)) return err;
   }
   return {};
 }

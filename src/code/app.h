@@ -26,6 +26,9 @@ struct App {
   base::Error createApp(const std::vector<std::string>& names) const;
   base::Error createGitignore(const std::string& name) const;
   base::Error createMakefile(const std::string& name) const;
+  // The framework modules into Go's module cache for each new project; a
+  // line on how to finish later when Go is not installed.
+  base::Error fetchFramework(const std::vector<std::string>& names) const;
   // The Next.js application `name` in the directory of that name, from the
   // files under templates/next-app/, written in path order.
   base::Error createNextApp(const std::string& name) const;
@@ -44,6 +47,12 @@ std::string NextAppTarget(std::string_view key, bool* isTemplate);
 // the data files) get the generated-file header first.
 base::Error createFile(const std::string& content, const std::string& path, const tmpl::Value* data,
                        bool verbose, bool force);
+
+// The text createFile writes: the generated-file header where it belongs,
+// then `content` run as a template with `data` (or as it is without data).
+// On a template error `text` holds what was written before it.
+base::Error renderFile(const std::string& content, const std::string& path, const tmpl::Value* data,
+                       std::string& text);
 
 // The extension of `path`: from the last "." of its last element on, or "".
 std::string Extension(const std::string& path);

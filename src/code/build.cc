@@ -1,4 +1,5 @@
-// build, release and fmt: the Go tool chain in each project.
+// build, release and fmt: the Go tool chain in each project, after the
+// framework modules are in its module cache.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "code/tooling.h"
 #include "stub/child.h"
 #include "stub/compress.h"
+#include "stub/framework.h"
 #include "stub/git.h"
 #include "stub/project.h"
 #include "utils/files.h"
@@ -71,6 +73,7 @@ base::Error Code::Build(const std::string& os_name, const std::string& arch_name
   return stub::Go([&](const std::string& key) -> base::Error {
     base::Result<std::string> revision = ProjectRevision(*start);
     if (!revision.ok()) return revision.error();
+    if (base::Error err = stub::FetchFramework(".", verbose)) return err;
     const std::string output = BinaryPath(key, os, arch);
     if (base::Error err = stub::RunChild({"go", "build", "-ldflags", LinkerFlags(os, arch, *revision), "-trimpath",
                                           "-buildmode=exe", "-tags", "release", "-o", output},
@@ -91,6 +94,7 @@ base::Error Code::Release() const {
     if (force) {
       if (base::Error err = utils::RemoveAll("bin")) return err;
     }
+    if (base::Error err = stub::FetchFramework(".", verbose)) return err;
     for (const std::string target : kReleaseTargets) {
       const std::string os = target.substr(0, target.find('-'));
       const std::string arch = target.substr(target.find('-') + 1);
@@ -119,6 +123,7 @@ base::Error Code::Fmt() const {
     if (!module.ok()) return module.error();
     base::Result<std::string> key = stub::KeyOfModule(*module);
     if (!key.ok()) return key.error();
+    if (base::Error err = stub::FetchFramework(".", verbose)) return err;
     if (base::Error err = stub::RunChild({"go", "fmt", "./..."}, stub::ShowOutput(verbose))) return err;
     if (verbose) Say(fmt::format("format `{}` done\n", *key));
     return {};

@@ -1,4 +1,5 @@
-// Files of the templates/ tree, compiled into the binary.
+// Files of the templates/ tree and of the framework modules, compiled into
+// the binary.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,9 @@
 namespace embed {
 
 struct File {
-  std::string_view path;  // relative to templates/, "/"-separated
+  // "/"-separated: relative to templates/, or "framework/MODULE/PATH" and
+  // "framework/VERSION" for the framework modules
+  std::string_view path;
   std::string_view data;
 };
 

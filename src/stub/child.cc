@@ -12,6 +12,8 @@
 
 #include "utils/files.h"
 
+extern char** environ;
+
 namespace stub {
 
 namespace {
@@ -35,14 +37,34 @@ struct Streams {
   int err = -1;
 };
 
-// Forks and executes `path` with `argv`. The child gets an empty signal
-// mask and the default SIGPIPE action, whatever the tool had; an exec
-// failure comes back through a close-on-exec pipe as Go's "fork/exec" error.
+// The tool's environment with `extra` NAME=value entries replacing those of
+// the same name.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
+  std::vector<std::string> env;
+  auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const std::string& x : extra) replaced = replaced || nameOf(x) == nameOf(entry);
+    if (!replaced) env.push_back(entry);
+  }
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+// Forks and executes `path` with `argv` (and, when `env` is given, that
+// environment). The child gets an empty signal mask and the default SIGPIPE
+// action, whatever the tool had; an exec failure comes back through a
+// close-on-exec pipe as Go's "fork/exec" error.
 base::Result<pid_t> Spawn(const std::string& path, const std::vector<std::string>& argv,
-                          const std::string& dir, Streams streams) {
+                          const std::string& dir, Streams streams, const std::vector<std::string>& extraEnv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  const std::vector<std::string> envStrings = extraEnv.empty() ? std::vector<std::string>() : EnvironmentWith(extraEnv);
+  std::vector<char*> env;
+  for (const std::string& e : envStrings) env.push_back(const_cast<char*>(e.c_str()));
+  env.push_back(nullptr);
 
   Fd null{::open("/dev/null", O_RDWR | O_CLOEXEC)};
   if (null.fd < 0) return base::Error(utils::PathErrorText("open", "/dev/null", errno));
@@ -69,7 +91,7 @@ base::Result<pid_t> Spawn(const std::string& path, const std::vector<std::string
       failure[0] = 1;
       failure[1] = errno;
     } else {
-      ::execv(path.c_str(), args.data());
+      ::execve(path.c_str(), args.data(), extraEnv.empty() ? environ : env.data());
       failure[0] = 2;
       failure[1] = errno;
     }
@@ -112,11 +134,25 @@ base::Error Wait(pid_t pid) {
   return base::Errorf("wait status {}", status);
 }
 
-base::Result<pid_t> Start(const std::vector<std::string>& argv, const std::string& dir, Streams streams) {
+base::Result<pid_t> Start(const std::vector<std::string>& argv, const std::string& dir, Streams streams,
+                          const std::vector<std::string>& env = {}) {
   if (argv.empty()) return base::Error("exec: no command");
   base::Result<std::string> path = LookPath(argv[0]);
   if (!path.ok()) return path.error();
-  return Spawn(*path, argv, dir, streams);
+  return Spawn(*path, argv, dir, streams, env);
+}
+
+// Everything readable from `fd` until its end.
+std::string ReadAll(int fd) {
+  std::string out;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  return out;
 }
 
 Streams StreamsOf(const ChildOptions& options) {
@@ -144,8 +180,19 @@ base::Result<std::string> LookPath(const std::string& name) {
 }
 
 base::Error RunChild(const std::vector<std::string>& argv, const ChildOptions& options) {
-  base::Result<pid_t> pid = Start(argv, options.dir, StreamsOf(options));
+  if (options.errors == nullptr || options.forward) {
+    base::Result<pid_t> pid = Start(argv, options.dir, StreamsOf(options), options.env);
+    if (!pid.ok()) return pid.error();
+    return Wait(*pid);
+  }
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return base::Errorf("pipe: {}", std::strerror(errno));
+  Fd read_end{pipe_fds[0]}, write_end{pipe_fds[1]};
+  base::Result<pid_t> pid = Start(argv, options.dir, Streams{-1, write_end.fd}, options.env);
   if (!pid.ok()) return pid.error();
+  ::close(write_end.fd);
+  write_end.fd = -1;
+  *options.errors = ReadAll(read_end.fd);
   return Wait(*pid);
 }
 
@@ -157,20 +204,13 @@ base::Result<std::string> ChildOutput(const std::vector<std::string>& argv, cons
   if (!pid.ok()) return pid.error();
   ::close(write_end.fd);
   write_end.fd = -1;
-  std::string out;
-  char buf[4096];
-  for (;;) {
-    ssize_t n = ::read(read_end.fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    out.append(buf, static_cast<size_t>(n));
-  }
+  std::string out = ReadAll(read_end.fd);
   if (base::Error err = Wait(*pid)) return err;
   return out;
 }
 
 base::Result<pid_t> StartChild(const std::vector<std::string>& argv, const ChildOptions& options) {
-  return Start(argv, options.dir, StreamsOf(options));
+  return Start(argv, options.dir, StreamsOf(options), options.env);
 }
 
 }  // namespace stub

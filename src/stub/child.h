@@ -19,10 +19,14 @@ namespace stub {
 struct ChildOptions {
   std::string dir;       // working directory; empty keeps the tool's
   bool forward = false;  // standard output and error are the tool's; else discarded
+  // NAME=value entries set for this child alone, over the tool's environment.
+  std::vector<std::string> env = {};
+  // Unless forwarded, receives what the child wrote on standard error.
+  std::string* errors = nullptr;
 };
 
 // In the current directory, the output shown or not.
-inline ChildOptions ShowOutput(bool shown) { return ChildOptions{"", shown}; }
+inline ChildOptions ShowOutput(bool shown) { return ChildOptions{"", shown, {}, nullptr}; }
 
 // The program that `name` starts: `name` itself when it holds a "/",
 // otherwise the first executable regular file of that name in a directory of

@@ -5,6 +5,7 @@
 #include "buildinfo.h"
 #include "embed/embed.h"
 #include "helper/random.h"
+#include "stub/framework.h"
 #include "tmpl/type.h"
 
 namespace stub {
@@ -70,7 +71,9 @@ void RegisterSkeletonData() {
         .Field("DatabaseCharset", &SkeletonData::DatabaseCharset)
         .Field("DatabaseCollation", &SkeletonData::DatabaseCollation)
         .Field("StubVersion", &SkeletonData::StubVersion)
-        .Field("StubGitRev", &SkeletonData::StubGitRev);
+        .Field("StubGitRev", &SkeletonData::StubGitRev)
+        .Field("FrameworkVersion", &SkeletonData::FrameworkVersion)
+        .Field("FrameworkSums", &SkeletonData::FrameworkSums);
   });
 }
 
@@ -95,6 +98,8 @@ SkeletonData NewSkeletonData(const std::string& key, const std::string& moduleNa
   data.DatabaseUser = key;
   data.DatabaseRootPassword = RandomPassword();
   data.DatabasePassword = RandomPassword();
+  data.FrameworkVersion = FrameworkVersion();
+  data.FrameworkSums = FrameworkSums();
   return data;
 }
 

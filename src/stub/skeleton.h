@@ -41,6 +41,9 @@ struct SkeletonData {
   std::string DatabaseCollation = "utf8_general_ci";
   std::string StubVersion = stub::StubVersion;
   std::string StubGitRev = std::string(stub::StubGitRev);
+  // The shipped framework modules' version and go.sum lines.
+  std::string FrameworkVersion;
+  std::string FrameworkSums;
 };
 
 // The record for the application `key` with module path `moduleName`:

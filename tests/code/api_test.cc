@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 
+#include "code/go_project.h"
 #include "support/project.h"
 
 namespace {
@@ -19,7 +19,6 @@ using testing_support::GofmtErrors;
 using testing_support::Project;
 using testing_support::ReadFileOrDie;
 using testing_support::RunProcess;
-using testing_support::WriteFileOrDie;
 
 const std::string kTestdata = std::string(FWK_SOURCE_DIR) + "/tests/code/testdata/api/";
 
@@ -53,14 +52,6 @@ std::map<std::string, std::string> Snapshot(const std::string& dir) {
     files[std::filesystem::relative(entry.path(), dir).string()] = ReadFileOrDie(entry.path().string());
   }
   return files;
-}
-
-bool HaveTool(const std::string& name) {
-  if (std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0) return true;
-  if (testing_support::HasEnv("FWK_TEST_REQUIRE_MYSQL") || testing_support::HasEnv("FWK_TEST_REQUIRE_GO")) {
-    ADD_FAILURE() << name << " is not installed";
-  }
-  return false;
 }
 
 void WriteFixture(const Project& p) { p.Write("model/models.go", Golden("models.go.txt")); }
@@ -113,48 +104,19 @@ TEST(CodeApi, WholeCodeCommandTwiceGivesTheSameFiles) {
   EXPECT_EQ(Snapshot(p.dir()), first);
 }
 
-// Splits a bundle of files written as "-- path --" lines followed by the
-// file's text into the project.
-void WriteBundle(const Project& p, const std::string& bundle) {
-  static const std::regex marker("^-- (\\S+) --$");
-  std::istringstream lines(bundle);
-  std::string line, path, text;
-  auto flush = [&] {
-    if (!path.empty()) p.Write(path, text);
-    text.clear();
-  };
-  std::smatch m;
-  while (std::getline(lines, line)) {
-    if (std::regex_match(line, m, marker)) {
-      flush();
-      path = m[1];
-    } else if (!path.empty()) {
-      text += line + "\n";
-    }
-  }
-  flush();
-}
-
-// The generated validator, controller, route and config packages compile
-// against stand-ins for the framework, the skeleton and the proxy layer, and
-// the rights behave as the application expects. A real-peer test with the
-// Go toolchain.
+// The generated packages, the data layer included, compile in a project of
+// the skeleton against the framework modules, and the rights behave as the
+// application expects. A real-peer test with the Go toolchain.
 TEST(CodeApi, GeneratedPackagesCompile) {
-  if (!HaveTool("go")) GTEST_SKIP() << "no Go toolchain";
-  Project p;
+  if (!code_test::HaveGo()) GTEST_SKIP() << "no Go toolchain";
+  Project p("example.com/shop", "shop");
+  code_test::CreateSkeleton(p);
   WriteFixture(p);
-  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
+  // What the fixture's model files would hold besides the structs.
+  p.Write("model/models_support.go", Golden("models_support.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
   ASSERT_EQ(p.Fwkgen({"config"}).err, "");
-  // The data layer is replaced by stand-ins of the proxy functions.
-  for (const char* dir : {"repository", "contract", "proxy"}) std::filesystem::remove_all(p.path(dir));
-  p.Write("proxy/proxy.go", Golden("compile/proxy.go.txt"));
-  WriteBundle(p, Golden("compile/skeleton.go.txt"));
-  p.Write("fw/go.mod", "module github.com/fernwick/framework\n\ngo 1.19\n");
-  p.Write("fw/web/web.go", Golden("compile/web.go.txt"));
-  p.Write("fw/utils/utils.go", Golden("compile/utils.go.txt"));
-  p.Write("go.mod",
-          "module example.com/shop\n\ngo 1.19\n\nrequire github.com/fernwick/framework v0.0.0\n\n"
-          "replace github.com/fernwick/framework => ./fw\n");
+  p.Write("rights/main.go", Golden("rights_main.go.txt"));
   testing_support::ProcessOptions options;
   options.dir = p.dir();
   testing_support::TempDir cache;

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "stub/copyright.h"
+#include "stub/framework.h"
 #include "stub/skeleton.h"
 #include "support/project.h"
 
@@ -97,6 +98,31 @@ TEST(Create, WritesTheSkeletonThenGitignoreAndMakefile) {
   EXPECT_NE(makefile.find("RELEASES := bin/web-darwin-amd64 bin/web-darwin-arm64 bin/web-windows-amd64.exe "
                           "bin/web-linux-amd64\n"),
             std::string::npos);
+}
+
+// Without Go the project is written all the same, and one line says how to
+// finish; `update` then fetches the framework modules into Go's module cache.
+TEST(Create, WithoutGoSaysHowToFinish) {
+  TempDir dir, noPrograms;
+  testing_support::ProcessOptions options;
+  options.dir = dir.path();
+  options.env = {"PATH=" + noPrograms.path()};
+  ProcessResult r = RunFwkgen({"create", "shop", "blog"}, options);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, stub::NoGoNotice("in shop, blog"));
+  EXPECT_EQ(ReadFileOrDie(dir / "shop/go.sum"), stub::FrameworkSums());
+  EXPECT_NE(ReadFileOrDie(dir / "shop/go.mod").find("\tgithub.com/fernwick/framework/web " + stub::FrameworkVersion() + "\n"),
+            std::string::npos);
+
+  if (std::system("command -v go >/dev/null 2>&1") != 0) return;
+  TempDir cache;
+  const std::string cached = cache / "github.com/fernwick/framework/web@" + stub::FrameworkVersion();
+  options.dir = dir / "shop";
+  options.env = {"GOMODCACHE=" + cache.path()};
+  r = RunFwkgen({"update"}, options);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(std::filesystem::exists(cached + "/go.mod"));
 }
 
 TEST(Create, SeveralApplicationsUnderAPrefix) {

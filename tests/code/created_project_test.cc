@@ -1,11 +1,30 @@
-// A project made by `fwkgen create` builds with Go, alone and with the code
-// fwkgen generates for its models, against stand-ins for the framework
-// modules; the binary runs its own commands.
+// A project made by `fwkgen create`, as a new user on a machine without a
+// network gets it: an empty module cache, no module proxy, no checksum
+// database and a home of its own. The framework modules come from fwkgen
+// alone; then plain `go build` and `go vet` work, `fwkgen build` writes the
+// binary, and the binary runs its commands and serves.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <thread>
 
-#include "code/gostub.h"
+#include <nlohmann/json.hpp>
+
+#include "code/go_project.h"
+#include "stub/framework.h"
 #include "support/project.h"
 
 namespace {
@@ -17,81 +36,175 @@ using testing_support::TempDir;
 using testing_support::WithoutFirstLine;
 using testing_support::WriteFileOrDie;
 
-ProcessResult RunIn(const std::string& dir, const std::vector<std::string>& argv, const std::vector<std::string>& env = {}) {
-  testing_support::ProcessOptions options;
-  options.dir = dir;
-  options.env = env;
-  return argv[0] == "fwkgen" ? RunFwkgen(std::vector<std::string>(argv.begin() + 1, argv.end()), options)
-                             : testing_support::RunProcess(argv, options);
+// A listening TCP socket on 127.0.0.1 and its port.
+int Listen(int* port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd, 16) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ADD_FAILURE() << "listen: " << std::strerror(errno);
+  }
+  *port = ntohs(addr.sin_port);
+  return fd;
 }
 
-// Each framework module (cmd, mysql, utils, web) from the stand-ins, as a
-// module of its own under `dir`, and the project's go.mod pointed at them.
-// Replaced modules need no go.sum lines.
-void UseFrameworkStandIns(const std::string& project, const std::string& dir) {
-  std::string replace;
-  for (const char* pkg : {"cmd", "mysql", "utils", "web"}) {
-    const std::string from = code_test::kApiData + "gostub/project/framework/" + pkg;
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-      WriteFileOrDie(dir + "/" + pkg + "/" + entry.path().filename().string(), ReadFileOrDie(entry.path().string()));
-    }
-    const std::string module = std::string("github.com/fernwick/framework/") + pkg;
-    WriteFileOrDie(dir + "/" + pkg + "/go.mod", "module " + module + "\n\ngo 1.18\n");
-    replace += "replace " + module + " => " + dir + "/" + pkg + "\n";
+// Reads until the peer closes, or until the end of the request head when
+// `head` is set.
+std::string ReadAll(int fd, bool head) {
+  std::string data;
+  char buf[4096];
+  while (!head || data.find("\r\n\r\n") == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10000) <= 0) break;
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    data.append(buf, static_cast<size_t>(n));
   }
-  WriteFileOrDie(project + "/go.mod", ReadFileOrDie(project + "/go.mod") + "\n" + replace);
+  return data;
+}
+
+// The token-verification service the application asks: "Bearer good" is
+// user 7 with the rights `rights`, any other token is refused.
+class TokenService {
+ public:
+  explicit TokenService(int64_t rights) : rights_(rights), fd_(Listen(&port_)) {
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~TokenService() {
+    stop_ = true;
+    thread_.join();
+    ::close(fd_);
+  }
+  int port() const { return port_; }
+  int asked() const { return asked_; }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      int conn = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (conn < 0) continue;
+      const std::string request = ReadAll(conn, true);
+      ++asked_;
+      std::string answer = "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      if (request.find("\r\nAuthorization: Bearer good\r\n") != std::string::npos) {
+        const std::string body = "{\"userID\":7,\"userRight\":" + std::to_string(rights_) + "}";
+        answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+      }
+      ssize_t ignored = ::write(conn, answer.data(), answer.size());
+      (void)ignored;
+      ::close(conn);
+    }
+  }
+
+  int64_t rights_;
+  int port_ = 0;
+  int fd_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> asked_{0};
+  std::thread thread_;
+};
+
+// One request to 127.0.0.1:`port`; the whole answer, head and body.
+std::string Request(int port, const std::string& method, const std::string& path,
+                    const std::vector<std::string>& headers) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return "connect: " + std::string(std::strerror(errno));
+  }
+  std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  for (const std::string& h : headers) request += h + "\r\n";
+  request += "Content-Length: 0\r\n\r\n";
+  ssize_t ignored = ::write(fd, request.data(), request.size());
+  (void)ignored;
+  std::string answer = ReadAll(fd, false);
+  ::close(fd);
+  return answer;
 }
 
 class CreatedProject : public ::testing::Test {
  protected:
-  // One project and one build cache for the whole suite.
+  // One project for the whole suite, made once.
   static void SetUpTestSuite() {
     if (!code_test::HaveGo()) return;
-    dir_ = new TempDir;
-    cache_ = new TempDir;
-    ASSERT_EQ(RunIn(dir_->path(), {"fwkgen", "create", "--prefix", "example.com", "shop"}).err, "");
-    UseFrameworkStandIns(root(), *dir_ / "framework");
+    home_ = new TempDir;
+    env_ = code_test::NewUserEnv(*home_);
+    const auto start = std::chrono::steady_clock::now();
+    ProcessResult r = Run(home_->path(), {"fwkgen", "create", "--prefix", "example.com", "shop"});
+    ASSERT_EQ(r.err, "");
+    createSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   static void TearDownTestSuite() {
-    delete dir_;
-    delete cache_;
-    dir_ = cache_ = nullptr;
+    delete home_;
+    home_ = nullptr;
   }
   void SetUp() override {
-    if (dir_ == nullptr) GTEST_SKIP() << "go is not installed";
+    if (home_ == nullptr) GTEST_SKIP() << "go is not installed";
   }
 
-  static std::string root() { return *dir_ / "shop"; }
-  static ProcessResult Go(const std::vector<std::string>& argv) {
-    return RunIn(root(), argv, testing_support::GoEnv(*cache_));
+  static std::string root() { return *home_ / "shop"; }
+  static ProcessResult Run(const std::string& dir, const std::vector<std::string>& argv) {
+    testing_support::ProcessOptions options;
+    options.dir = dir;
+    options.env = env_;
+    return argv[0] == "fwkgen" ? RunFwkgen(std::vector<std::string>(argv.begin() + 1, argv.end()), options)
+                               : testing_support::RunProcess(argv, options);
   }
+  static ProcessResult Run(const std::vector<std::string>& argv) { return Run(root(), argv); }
 
-  static TempDir* dir_;
-  static TempDir* cache_;
+  static TempDir* home_;
+  static std::vector<std::string> env_;
+  static double createSeconds_;
 };
 
-TempDir* CreatedProject::dir_ = nullptr;
-TempDir* CreatedProject::cache_ = nullptr;
+TempDir* CreatedProject::home_ = nullptr;
+std::vector<std::string> CreatedProject::env_;
+double CreatedProject::createSeconds_ = 0;
 
-TEST_F(CreatedProject, BuildsAndRunsItsCommands) {
+TEST_F(CreatedProject, BuildsOfflineAndRunsItsCommands) {
+  const auto start = std::chrono::steady_clock::now();
+  // What create left: the modules in the module proxy of the user's
+  // configuration directory and in Go's default module cache.
+  for (const char* module : {"cmd", "mysql", "utils", "web"}) {
+    const std::string path = std::string("github.com/fernwick/framework/") + module;
+    EXPECT_TRUE(std::filesystem::exists(*home_ / ".config/fwkgen/modules/" + path + "/@v/list")) << module;
+    EXPECT_TRUE(std::filesystem::exists(*home_ / "go/pkg/mod/" + path + "@" + stub::FrameworkVersion() + "/go.mod"))
+        << module;
+  }
   // The skeleton's rights file and route index are what `config` and `code`
   // write for a project without models.
   const std::string rbac = ReadFileOrDie(root() + "/config/rbac.go");
   const std::string routes = ReadFileOrDie(root() + "/route/route.go");
-  ASSERT_EQ(RunIn(root(), {"fwkgen", "config"}).err, "");
-  ASSERT_EQ(RunIn(root(), {"fwkgen", "code"}).err, "");
+  ASSERT_EQ(Run({"fwkgen", "config"}).err, "");
+  ASSERT_EQ(Run({"fwkgen", "code"}).err, "");
   EXPECT_EQ(WithoutFirstLine(ReadFileOrDie(root() + "/config/rbac.go")), WithoutFirstLine(rbac));
   EXPECT_EQ(WithoutFirstLine(ReadFileOrDie(root() + "/route/route.go")), WithoutFirstLine(routes));
+  for (const char* go : {"build", "vet"}) {
+    ProcessResult r = Run({"go", go, "./..."});
+    EXPECT_EQ(r.status, 0) << go << ": " << r.err;
+  }
+  ProcessResult r = Run({"fwkgen", "build", "-v"});
+  EXPECT_EQ(r.err, "");
+  const std::string binary = "bin/shop-" + code_test::HostTarget();
+  ASSERT_EQ(r.out, "create shop/" + binary + "\n");
+  std::cout << "create " << createSeconds_ << " s; config, code, go build, go vet, fwkgen build "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 
-  ProcessResult r = Go({"go", "vet", "./..."});
-  EXPECT_EQ(r.status, 0) << r.err;
-  r = Go({"go", "build", "-ldflags", "-X main.osarch=linux/amd64 -X main.gitrev=abc", "-o", "bin/shop", "."});
-  ASSERT_EQ(r.status, 0) << r.err;
-
-  EXPECT_EQ(RunIn(root(), {"bin/shop", "version"}).out, "v0.0.1\n");
-  const std::string version = RunIn(root(), {"bin/shop", "version", "-v"}).out;
-  EXPECT_TRUE(version.starts_with("shop v0.0.1 abc linux/amd64\napp-stub v0.1.9 ")) << version;
-  r = RunIn(root(), {"bin/shop", "config", "--tcp", "-v"});
+  EXPECT_EQ(Run({binary, "version"}).out, "v0.0.1\n");
+  const std::string version = Run({binary, "version", "-v"}).out;
+  EXPECT_TRUE(version.starts_with("shop v0.0.1 ")) << version;
+  EXPECT_NE(version.find("\napp-stub v0.1.9 "), std::string::npos) << version;
+  r = Run({binary, "config", "--tcp", "-v"});
   EXPECT_EQ(r.out, "create config.json\n");
   EXPECT_EQ(r.err, "");
   const std::string config = ReadFileOrDie(root() + "/config.json");
@@ -100,12 +213,12 @@ TEST_F(CreatedProject, BuildsAndRunsItsCommands) {
                            "\"privateKey\": \"\""}) {
     EXPECT_NE(config.find(text), std::string::npos) << text << " in " << config;
   }
-  EXPECT_EQ(RunIn(root(), {"bin/shop", "config"}).err, "cmd(config): file already exists\n");
-  EXPECT_EQ(RunIn(root(), {"bin/shop", "config", "x"}).err, "cmd(config): too many arguments given\n");
+  EXPECT_EQ(Run({binary, "config"}).err, "cmd(config): file already exists\n");
+  EXPECT_EQ(Run({binary, "config", "x"}).err, "cmd(config): too many arguments given\n");
   // seed reads the file it wrote and opens the pools (no connection yet).
-  EXPECT_EQ(RunIn(root(), {"bin/shop", "seed"}).err, "");
+  EXPECT_EQ(Run({binary, "seed"}).err, "");
   WriteFileOrDie(root() + "/config.json", "{\"database\": {\"write\": {}, \"read\": []}}");
-  EXPECT_EQ(RunIn(root(), {"bin/shop", "seed"}).err, "cmd(seed): config.Init: config.Database.Read len is 0\n");
+  EXPECT_EQ(Run({binary, "seed"}).err, "cmd(seed): config.Init: config.Database.Read len is 0\n");
   std::filesystem::remove(root() + "/config.json");
 }
 
@@ -114,24 +227,96 @@ TEST_F(CreatedProject, ConfigurationAndOriginChecks) {
   const std::string data = std::string(FWK_SOURCE_DIR) + "/tests/code/testdata/skeleton/";
   WriteFileOrDie(root() + "/config/config_test.go", ReadFileOrDie(data + "config_test.go.txt"));
   WriteFileOrDie(root() + "/middleware/middleware_test.go", ReadFileOrDie(data + "middleware_test.go.txt"));
-  ProcessResult r = Go({"go", "test", "./config", "./middleware"});
+  ProcessResult r = Run({"go", "test", "./config", "./middleware"});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   std::filesystem::remove(root() + "/config/config_test.go");
   std::filesystem::remove(root() + "/middleware/middleware_test.go");
 }
 
 // Two models and everything generated for them build with the skeleton.
-TEST_F(CreatedProject, BuildsWithGeneratedCode) {
-  ASSERT_EQ(RunIn(root(), {"fwkgen", "model", "Product", "Order"}).err, "");
-  ASSERT_EQ(RunIn(root(), {"fwkgen", "config"}).err, "");
-  ASSERT_EQ(RunIn(root(), {"fwkgen", "code"}).err, "");
+TEST_F(CreatedProject, BuildsWithModels) {
+  ASSERT_EQ(Run({"fwkgen", "model", "Product", "Order"}).err, "");
+  ASSERT_EQ(Run({"fwkgen", "config"}).err, "");
+  ASSERT_EQ(Run({"fwkgen", "code"}).err, "");
   const std::string index = ReadFileOrDie(root() + "/route/route.go");
   for (const char* call :
        {"\t\tdataRoute(app, _prefix)\n", "\t\torderRoute(app, _prefix)\n", "\t\tproductRoute(app, _prefix)\n"}) {
     EXPECT_NE(index.find(call), std::string::npos) << call;
   }
-  ProcessResult r = Go({"go", "build", "./..."});
-  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* go : {"build", "vet"}) {
+    ProcessResult r = Run({"go", go, "./..."});
+    EXPECT_EQ(r.status, 0) << go << ": " << r.err;
+  }
+  // On a machine that has never seen the modules, and without go.sum,
+  // `fwkgen build` fetches them again and restores their lines.
+  ASSERT_EQ(Run({"go", "clean", "-modcache"}).status, 0);
+  std::filesystem::remove(root() + "/go.sum");
+  ProcessResult r = Run({"fwkgen", "build"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFileOrDie(root() + "/go.sum"), stub::FrameworkSums());
+  EXPECT_EQ(Run({"bin/shop-" + code_test::HostTarget(), "version"}).out, "v0.0.1\n");
+}
+
+// `serve` of the application the tests above built answers the skeleton's
+// rights routes through the whole chain: origin check, then bearer
+// authentication by the token service, then the rights the route requires.
+TEST_F(CreatedProject, ServesTheRightsRoutesThroughTheRealChain) {
+  const std::string binary = root() + "/bin/shop-" + code_test::HostTarget();
+  ASSERT_TRUE(std::filesystem::exists(binary));
+  // The rights of the two models: order.read 4, order.write 8,
+  // product.read 16, product.write 32. The caller reads both.
+  TokenService tokens(4 | 16);
+  int port = 0;
+  ::close(Listen(&port));  // a port free a moment ago
+  ASSERT_EQ(Run({binary, "config", "--tcp"}).err, "");
+  nlohmann::json config = nlohmann::json::parse(ReadFileOrDie(root() + "/config.json"));
+  config["server"]["addr"] = "127.0.0.1:" + std::to_string(port);
+  config["auth"]["addr"] = {"http://127.0.0.1:" + std::to_string(tokens.port()) + "/authorize/shop/"};
+  WriteFileOrDie(root() + "/config.json", config.dump(2));
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (::chdir(root().c_str()) == 0) ::execl(binary.c_str(), binary.c_str(), "serve", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string answer;
+  for (int i = 0; i < 200 && (answer = Request(port, "GET", "/", {})).starts_with("connect:"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 404 ")) << answer;
+
+  const std::string good = "Authorization: Bearer good";
+  answer = Request(port, "GET", "/config/rbac/user/right/", {good, "Origin: https://www.example.com"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+  EXPECT_NE(answer.find("\r\nAccess-Control-Allow-Origin: https://www.example.com\r\n"), std::string::npos) << answer;
+  EXPECT_TRUE(answer.ends_with("\r\n\r\n\"order.read,product.read\"\n")) << answer;
+  answer = Request(port, "GET", "/config/rbac/", {good, "Accept: application/json"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+  EXPECT_NE(answer.find("\"product.write\""), std::string::npos) << answer;
+  EXPECT_EQ(tokens.asked(), 2);
+
+  // Refused: no token, a token the service does not know, and an origin
+  // outside the domain (before the token service is asked).
+  EXPECT_TRUE(Request(port, "GET", "/config/rbac/", {}).starts_with("HTTP/1.1 401 ")) << answer;
+  EXPECT_TRUE(Request(port, "GET", "/config/rbac/", {"Authorization: Bearer bad"}).starts_with("HTTP/1.1 401 "));
+  EXPECT_EQ(tokens.asked(), 3);
+  answer = Request(port, "GET", "/config/rbac/", {good, "Origin: https://evil-example.com"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 ")) << answer;
+  EXPECT_TRUE(answer.ends_with("\"cross origin request blocked\"\n")) << answer;
+  EXPECT_EQ(tokens.asked(), 3);
+  // A route needing product.write: the caller lacks it, refused before any
+  // database is asked.
+  answer = Request(port, "POST", "/product/", {good, "Content-Type: application/json"});
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 403 ")) << answer;
+
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::filesystem::remove(root() + "/config.json");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "stub/copyright.h"
-#include "code/gostub.h"
+#include "code/go_project.h"
 #include "support/project.h"
 
 namespace {
@@ -268,14 +268,13 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
   }
 }
 
-// The whole generated back end builds against stand-ins for the
-// application skeleton and the framework (the names generated code calls,
-// without behaviour): the data layer with the handlers, checks and routes
+// The whole generated back end builds in a project of the skeleton against
+// the framework modules: the data layer with the handlers, checks and routes
 // that call it, with the model pool and without it.
 TEST(DataLayer, GeneratedBackEndCompiles) {
   if (!code_test::HaveGo()) GTEST_SKIP() << "go is not installed";
-  Project p;
-  code_test::WriteGoStubs(p);
+  Project p("example.com/shop", "shop");
+  code_test::CreateSkeleton(p);
   p.Write("model/shop.go", Data("model/shop.go"));
   p.Write("model/odd.go", Data("model/odd.go"));
   // What those model files would hold besides the structs.

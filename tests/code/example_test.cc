@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "code/gostub.h"
+#include "code/go_project.h"
 #include "support/project.h"
 
 namespace {
@@ -13,8 +13,8 @@ using testing_support::Project;
 
 TEST(ExampleProject, GeneratedApplicationBuilds) {
   if (!code_test::HaveGo()) GTEST_SKIP() << "go is not installed";
-  Project p;
-  code_test::WriteGoStubs(p);
+  Project p("example.com/shop", "shop");
+  code_test::CreateSkeleton(p);
   const std::string models = std::string(FWK_SOURCE_DIR) + "/examples/shop/model";
   for (const auto& entry : std::filesystem::directory_iterator(models)) {
     p.Write("model/" + entry.path().filename().string(), testing_support::ReadFileOrDie(entry.path().string()));

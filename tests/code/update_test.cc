@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "stub/framework.h"
 #include "support/project.h"
 
 namespace {
@@ -47,7 +48,14 @@ TEST(Update, RewritesTheSkeletonAndKeepsWhatIsTheProjects) {
 
   ProcessResult r = FwkgenIn(root, {"update", "-v"});
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "");  // update announces nothing
+  // update announces only the copies it keeps of files whose text it
+  // replaced: those changed by hand, and those importing the project's own
+  // packages under the module path it had before.
+  EXPECT_EQ(r.out,
+            "keep LICENSE.orig\nkeep command/config.go.orig\nkeep command/serve.go.orig\n"
+            "keep command/version.go.orig\nkeep main.go.orig\nkeep middleware/middleware.go.orig\n"
+            "keep repository/repository.go.orig\nkeep route/route.go.orig\n");
+  EXPECT_EQ(ReadFileOrDie(root + "/route/route.go.orig"), "mine\n");
   // Kept without force: the configuration, the seeding code, the documents
   // and the data files.
   for (const std::string& f : kChanged) {
@@ -77,6 +85,46 @@ TEST(Update, RewritesTheSkeletonAndKeepsWhatIsTheProjects) {
   std::filesystem::remove(root + "/Makefile");
   ASSERT_EQ(FwkgenIn(root, {"update"}).err, "");
   EXPECT_FALSE(std::filesystem::exists(root + "/Makefile"));
+}
+
+// A project from an earlier skeleton, with requirements, a replacement and an
+// edit of its own.
+TEST(Update, MergesGoModAndGoSumAndKeepsEditsBesideTheFiles) {
+  TempDir dir;
+  ASSERT_EQ(FwkgenIn(dir.path(), {"create", "shop"}).err, "");
+  const std::string root = dir / "shop";
+  WriteFileOrDie(root + "/go.mod",
+                 "module github.com/fernwick/shop\n\ngo 1.19\n\nrequire (\n"
+                 "\tgithub.com/fernwick/framework/cmd v0.1.5\n\tgithub.com/fernwick/framework/mysql v0.1.5\n"
+                 "\tgithub.com/fernwick/framework/utils v0.1.5\n\tgithub.com/fernwick/framework/web v0.1.5\n"
+                 "\texample.org/lib v1.2.3\n)\n\nrequire filippo.io/edwards25519 v1.1.0 // indirect\n\n"
+                 "replace example.org/lib => ../lib\n");
+  WriteFileOrDie(root + "/go.sum",
+                 "example.org/other v1.0.0/go.mod h1:abc=\n"
+                 "filippo.io/edwards25519 v1.1.0 h1:FNf4tywRC1HmFuKW5xopWpigGjJKiJSV0Cqo0cJWDaA=\n"
+                 "filippo.io/edwards25519 v1.1.0/go.mod h1:BxyFTGdWcka3PhytdK4V28tE5sGfRvvvRV7EaN4VDT4=\n");
+  const std::string fresh = ReadFileOrDie(root + "/main.go");
+  WriteFileOrDie(root + "/main.go", fresh + "// mine\n");
+
+  ProcessResult r = FwkgenIn(root, {"update", "-v"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "keep main.go.orig\n");
+  EXPECT_EQ(ReadFileOrDie(root + "/main.go.orig"), fresh + "// mine\n");
+  EXPECT_EQ(ReadFileOrDie(root + "/main.go"), fresh);
+  const std::string& v = stub::FrameworkVersion();
+  EXPECT_EQ(ReadFileOrDie(root + "/go.mod"),
+            "module github.com/fernwick/shop\n\ngo 1.19\n\nrequire (\n"
+            "\tgithub.com/fernwick/framework/cmd " + v + "\n\tgithub.com/fernwick/framework/mysql " + v + "\n"
+            "\tgithub.com/fernwick/framework/utils " + v + "\n\tgithub.com/fernwick/framework/web " + v + "\n"
+            "\texample.org/lib v1.2.3\n)\n\nreplace example.org/lib => ../lib\n");
+  EXPECT_EQ(ReadFileOrDie(root + "/go.sum"), "example.org/other v1.0.0/go.mod h1:abc=\n" + stub::FrameworkSums());
+
+  // Nothing changed since: nothing is written.
+  std::filesystem::remove(root + "/main.go.orig");
+  r = FwkgenIn(root, {"update", "-v"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(std::filesystem::exists(root + "/main.go.orig"));
 }
 
 TEST(Update, EveryProjectBelowAndTheirModuleNames) {

@@ -94,12 +94,40 @@ TempDir::TempDir() {
   path_ = pattern;
 }
 
-TempDir::~TempDir() {
+namespace {
+
+// Directories made read-only (Go's module cache) become removable again.
+void RemoveTree(const std::string& path) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ec);
-  std::filesystem::remove_all(path_, ec);
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+  for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+  fs::remove_all(path, ec);
 }
+
+// The module proxy fwkgen publishes to and Go's module cache live in a
+// directory of each test binary's own, never in the user's home; every child
+// inherits the settings. Network module fetching is off.
+struct PrivateGoHome {
+  PrivateGoHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fwk-test-go.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    dir = pattern;
+    setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+    setenv("GOMODCACHE", (dir + "/mod").c_str(), 1);
+    setenv("GOPROXY", "off", 1);
+  }
+  ~PrivateGoHome() {
+    if (!dir.empty()) RemoveTree(dir);
+  }
+  std::string dir;
+} privateGoHome;
+
+}  // namespace
+
+TempDir::~TempDir() { RemoveTree(path_); }
 
 std::string ReadFileOrDie(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

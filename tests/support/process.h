@@ -16,10 +16,12 @@ struct ProcessOptions {
   std::string dir;           // working directory; empty keeps the current one
   std::string input;         // written to standard input, which is then closed
   bool close_stdout = false;  // the child's standard output is a pipe already closed
-  std::vector<std::string> env;  // extra NAME=value entries
+  std::vector<std::string> env;  // extra NAME=value entries; a NAME alone removes it
 };
 
-// Runs argv[0] (searched in PATH when it has no slash) with argv.
+// Runs argv[0] (searched in PATH when it has no slash) with argv. Every
+// child of a test binary finds XDG_CONFIG_HOME and GOMODCACHE in a temporary
+// directory of that binary, and GOPROXY=off.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});
 
 // Runs the fwkgen binary under test with `args`.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,20 @@ std::string GofmtErrors(const std::string& dir) {
 std::vector<std::string> GoEnv(const TempDir& cache) {
   return {"GOCACHE=" + cache / "build", "GOPATH=" + cache / "path", "GOPROXY=off",
           "GOFLAGS=-mod=mod", "GOWORK=off", "GOTOOLCHAIN=local"};
+}
+
+std::string HostTarget() {
+  static const std::string target = [] {
+    ProcessResult r = RunFwkgen({"version", "-v"});
+    std::istringstream words(r.out.substr(0, r.out.find('\n')));
+    std::string word, last;
+    while (words >> word) last = word;
+    for (char& c : last) {
+      if (c == '/') c = '-';
+    }
+    return last;
+  }();
+  return target;
 }
 
 std::string WithoutFirstLine(const std::string& text) {

@@ -41,6 +41,10 @@ std::string GofmtErrors(const std::string& dir);
 // `cache` (CI machines may have no HOME, and never a module proxy).
 std::vector<std::string> GoEnv(const TempDir& cache);
 
+// "linux-amd64": the tool's own platform as it names binaries, read from
+// `fwkgen version -v`.
+std::string HostTarget();
+
 // The text without its first line (the header line that carries the year).
 std::string WithoutFirstLine(const std::string& text);
 

@@ -22,20 +22,6 @@ using testing_support::ProcessOptions;
 using testing_support::ProcessResult;
 using testing_support::RunProcess;
 
-std::string HostTarget() {
-  static const std::string target = [] {
-    ProcessResult r = testing_support::RunFwkgen({"version", "-v"});
-    std::istringstream words(r.out.substr(0, r.out.find('\n')));
-    std::string word, last;
-    while (words >> word) last = word;
-    for (char& c : last) {
-      if (c == '/') c = '-';
-    }
-    return last;
-  }();
-  return target;
-}
-
 ProcessOptions In(const std::string& dir, std::vector<std::string> env) {
   ProcessOptions options;
   options.dir = dir;

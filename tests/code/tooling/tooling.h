@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/project.h"
 
 namespace tooling_test {
 
-// "linux-amd64": the tool's own platform as it names binaries, read from
-// `fwkgen version -v`.
-std::string HostTarget();
+using testing_support::HostTarget;
 
 // Options for a child running in `dir` with `env` added to the environment.
 testing_support::ProcessOptions In(const std::string& dir, std::vector<std::string> env = {});
