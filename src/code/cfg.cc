@@ -27,13 +27,19 @@ base::Error Cfg::Create(const model::ModelCollection& models) const {
   return createRbac(models);
 }
 
-base::Error Cfg::createRbac(const model::ModelCollection& models) const {
+// A constant past bit 62 would not compile: refuse before writing.
+base::Error CheckRights(const model::ModelCollection& models) {
   const model::ModelCollection rights = RightModels(models);
-  // A constant past bit 62 would not compile: refuse before writing.
   if (rights.Len() > kMaxRightModels) {
     return base::Errorf("config: rights of model {} do not fit in an int64 (at most {} models)",
                         rights[kMaxRightModels].ModelName, kMaxRightModels);
   }
+  return {};
+}
+
+base::Error Cfg::createRbac(const model::ModelCollection& models) const {
+  if (base::Error err = CheckRights(models)) return err;
+  const model::ModelCollection rights = RightModels(models);
   const std::string path = dir + "/rbac.go";
   base::Result<OutputFile> file = OutputFile::Create(path);
   if (!file.ok()) return file.error();

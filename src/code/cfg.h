@@ -25,6 +25,9 @@ Cfg newCfg(std::string moduleName, bool verbose, bool force);
 // without "@Ignore".
 model::ModelCollection RightModels(const model::ModelCollection& models);
 
+// Fails when the rights of `models` do not all fit (see kMaxRightModels).
+base::Error CheckRights(const model::ModelCollection& models);
+
 // Each model takes two bits of an int64 after the global read and write
 // bits, so this many models fit.
 inline constexpr int kMaxRightModels = 30;

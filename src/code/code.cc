@@ -8,6 +8,7 @@
 #include "code/pool.h"
 #include "code/proxy.h"
 #include "code/repository.h"
+#include "code/repository_views.h"
 #include "code/route.h"
 #include "code/validator.h"
 #include "stub/parse_models.h"
@@ -35,9 +36,34 @@ base::Error Code::CreateApi(bool withoutPool) const {
   });
 }
 
+base::Error Code::CreateAll(bool withoutPool) const {
+  return stub::Go([&](const std::string& key) -> base::Error {
+    base::Result<model::ModelCollection> models = stub::ParseModels("model");
+    if (!models.ok()) return models.error();
+    base::Result<std::string> moduleName = stub::ParseModuleName();
+    if (!moduleName.ok()) return moduleName.error();
+    const model::ModelCollection entities = stub::EntityFilter(*models);
+    if (base::Error err = CheckApi(entities)) return err;
+    if (base::Error err = Pool(verbose, force).Create(key, withoutPool)) return err;
+    return GenerateApi(key, *moduleName, entities, withoutPool);
+  });
+}
+
+// What the generators would turn into code that cannot run or compile,
+// for every model before the first file is written.
+base::Error CheckApi(const model::ModelCollection& entities) {
+  if (base::Error err = CheckRights(entities)) return err;
+  if (base::Error err = CheckPathKeys(entities)) return err;
+  const LinkIndex links(entities);
+  return ForEachTableModel(entities, [&](const model::Model& m) -> base::Error {
+    base::Result<RepositoryViews> v = ReadRepositoryViews(m, links);
+    return v.ok() ? base::Error() : v.error();
+  });
+}
+
 base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
                               const model::ModelCollection& entities, bool withoutPool) const {
-  if (base::Error err = CheckPathKeys(entities)) return err;
+  if (base::Error err = CheckApi(entities)) return err;
   if (base::Error err = newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
   if (base::Error err = newContract(moduleName, verbose, force).Create(key, entities)) return err;
   if (base::Error err = newProxy(moduleName, verbose, force).Create(key, entities)) return err;

@@ -14,6 +14,8 @@ class Code {
  public:
   Code(bool verbose, bool force) : verbose(verbose), force(force) {}
 
+  // Per project: the checks of CheckApi, then the pool and the back end.
+  base::Error CreateAll(bool withoutPool) const;
   // Per project: the pool file.
   base::Error CreatePool(bool withoutPool) const;
   // Per project: the back end (repositories, contracts, proxies,
@@ -62,6 +64,11 @@ class Code {
   bool verbose;
   bool force;
 };
+
+// Fails for models whose back end could not work: more models than rights,
+// keys that are missing or cannot come from a path, where and orderBy
+// texts that do not make SQL.
+base::Error CheckApi(const model::ModelCollection& entities);
 
 // The process's Code: made by the first call, later arguments are ignored.
 Code& CreateCode(bool verbose, bool force);

@@ -20,6 +20,9 @@ using model::AttributeCollection;
 using model::Model;
 
 std::string camelOf(const Model& m) { return utils::MakeCamel(m.ModelName); }
+// The model as a Go variable of its own: a keyword gets a 2, as names
+// derived from fields do.
+std::string varOf(const Model& m) { return utils::GoVariable(camelOf(m)); }
 
 // Argument lists joined from pieces that may be empty (a model without
 // keys), so that no call starts or ends with a bare comma.
@@ -119,6 +122,11 @@ base::Error CheckKeyTypes(const Model& m, const AttributeCollection& keys) {
 base::Error CheckPathKeys(const model::ModelCollection& models) {
   const LinkIndex links(models);
   return ForEachTableModel(models, [&](const Model& m) -> base::Error {
+    // Reading, updating and deleting one record all go by its key.
+    if (m.PrimaryKeys().empty()) {
+      return base::Errorf("model {}: @Entity without a @PrimaryKey: the generated detail, update and delete need one",
+                          m.ModelName);
+    }
     if (base::Error err = CheckKeyTypes(m, m.PrimaryKeys())) return err;
     for (const ServedLink& served : links.Served(m.ModelName)) {
       if (base::Error err = CheckKeyTypes(served.link, served.link.PrimaryKeys())) return err;
@@ -153,6 +161,7 @@ base::Error Controller::create(std::string_view key, const Model& m, const LinkI
   Emitter e(body);
   e.Set("Model", m.ModelName)
       .Set("camel", camelOf(m))
+      .Set("var", varOf(m))
       .Set("plural", m.PluralName())
       .Set("pluralVariable", m.PluralVariable())
       .Set("module", moduleName);
@@ -274,17 +283,17 @@ void Controller::modelCreate(Emitter& e, const Model& m) const {
   const bool returnsKey = keys.Len() == 1;
   e.Line("// Create create $camel$");
   e.Para("func (r *$Model$Controller) Create(c *web.Ctx) (any, error) {");
-  record(e, camelOf(m), m.ModelName, returnsKey);
-  e.Line("\tif err := c.TryParseBody($camel$); err != nil {");
+  record(e, varOf(m), m.ModelName, returnsKey);
+  e.Line("\tif err := c.TryParseBody($var$); err != nil {");
   errorTail(e);
-  e.Line("\tif err := validator.Create$Model$($camel$); err != nil {");
+  e.Line("\tif err := validator.Create$Model$($var$); err != nil {");
   errorTail(e);
-  e.Line("\tif _, err := proxy.Create$Model$($camel$); err != nil {");
+  e.Line("\tif _, err := proxy.Create$Model$($var$); err != nil {");
   errorTail(e);
   if (returnsKey) {
-    e.Line("\treturn $camel$." + keys[0].AttributeName + ", nil");
+    e.Line("\treturn $var$." + keys[0].AttributeName + ", nil");
   } else {
-    e.Line("\treturn $camel$, nil");
+    e.Line("\treturn $var$, nil");
   }
   e.Line("}");
 }
@@ -293,13 +302,13 @@ void Controller::modelUpdate(Emitter& e, const Model& m) const {
   e.Line("// Update update $camel$");
   e.Para("func (r *$Model$Controller) Update(c *web.Ctx) (any, error) {");
   e.Para("\tvar err error");
-  record(e, camelOf(m), m.ModelName);
-  e.Line("\tif err = c.TryParseBody($camel$); err != nil {");
+  record(e, varOf(m), m.ModelName);
+  e.Line("\tif err = c.TryParseBody($var$); err != nil {");
   errorTail(e);
-  keyAssignment(e, camelOf(m), m.PrimaryKeys());
-  e.Line("\tif err = validator.Update$Model$($camel$); err != nil {");
+  keyAssignment(e, varOf(m), m.PrimaryKeys());
+  e.Line("\tif err = validator.Update$Model$($var$); err != nil {");
   errorTail(e);
-  e.Line("\treturn proxy.Update$Model$($camel$)");
+  e.Line("\treturn proxy.Update$Model$($var$)");
   e.Line("}");
 }
 
@@ -311,13 +320,13 @@ void Controller::modelPatch(Emitter& e, const Model& m) const {
   e.Line("\t\treturn nil, validator.ErrAttrsHeaderRequired");
   e.Para("\t}");
   e.Para("\tvar err error");
-  record(e, camelOf(m), m.ModelName);
-  e.Line("\tif err = c.TryParseBody($camel$); err != nil {");
+  record(e, varOf(m), m.ModelName);
+  e.Line("\tif err = c.TryParseBody($var$); err != nil {");
   errorTail(e);
-  keyAssignment(e, camelOf(m), m.PrimaryKeys());
-  e.Line("\tif err = validator.Patch$Model$($camel$, attrs...); err != nil {");
+  keyAssignment(e, varOf(m), m.PrimaryKeys());
+  e.Line("\tif err = validator.Patch$Model$($var$, attrs...); err != nil {");
   errorTail(e);
-  e.Line("\treturn proxy.Patch$Model$($camel$, attrs...)");
+  e.Line("\treturn proxy.Patch$Model$($var$, attrs...)");
   e.Line("}");
 }
 
@@ -325,13 +334,13 @@ void Controller::modelUpdateStatus(Emitter& e, const Model& m) const {
   e.Line("// UpdateStatus update $camel$.Status");
   e.Para("func (r *$Model$Controller) UpdateStatus(c *web.Ctx) (any, error) {");
   e.Para("\tvar err error");
-  record(e, camelOf(m), m.ModelName);
-  e.Line("\tif err = c.TryParseBody($camel$); err != nil {");
+  record(e, varOf(m), m.ModelName);
+  e.Line("\tif err = c.TryParseBody($var$); err != nil {");
   errorTail(e);
-  keyAssignment(e, camelOf(m), m.PrimaryKeys());
-  e.Line("\tif err = validator.Update$Model$Status($camel$); err != nil {");
+  keyAssignment(e, varOf(m), m.PrimaryKeys());
+  e.Line("\tif err = validator.Update$Model$Status($var$); err != nil {");
   errorTail(e);
-  e.Line("\treturn proxy.Update$Model$Status($camel$)");
+  e.Line("\treturn proxy.Update$Model$Status($var$)");
   e.Line("}");
 }
 
@@ -356,7 +365,7 @@ void Controller::modelLinks(Emitter& e, const Model& m, const LinkIndex& links) 
         .Set("linkCamel", camelOf(link))
         .Set("linkPlural", utils::MakePlural(link.ModelName))
         .Set("Join", served.join.ModelName)
-        .Set("joinCamel", camelOf(served.join));
+        .Set("joinCamel", varOf(served.join));
     if (!link.TableName().empty()) {
       e.Line();
       linkGets(e, m, served);
@@ -394,11 +403,11 @@ void Controller::linkBody(Emitter& e, const Model& m, const Model& link) const {
   if (linkKeys.Len() != 1) {
     // A composite key: the body is a list of records carrying the keys,
     // which the proxy takes as a collection.
-    e.Para("\tvar " + link.PluralVariable() + " model." + link.ModelName + "Collection");
+    e.Para("\tvar " + utils::GoVariable(link.PluralVariable()) + " model." + link.ModelName + "Collection");
     keyParameters(e, keys);
-    e.Line("\tif err := c.TryParseBody(&" + link.PluralVariable() + "); err != nil {");
+    e.Line("\tif err := c.TryParseBody(&" + utils::GoVariable(link.PluralVariable()) + "); err != nil {");
     errorTail(e);
-    e.Set("linkArgs", joinArgs({keyVariables(keys), "&" + link.PluralVariable()}));
+    e.Set("linkArgs", joinArgs({keyVariables(keys), "&" + utils::GoVariable(link.PluralVariable())}));
     return;
   }
   const Attribute& linkKey = linkKeys[0];
@@ -453,7 +462,7 @@ void Controller::linkSubGet(Emitter& e, const Model& m, const ServedLink& served
 
 void Controller::linkSubUpdate(Emitter& e, const Model& m, const ServedLink& served) const {
   const Model& join = served.join;
-  const std::string joinCamel = camelOf(join);
+  const std::string joinCamel = varOf(join);
   e.Line("// Update$Link$ return rowsAffected int64, error");
   e.Para("func (r *$Model$Controller) Update$Link$(c *web.Ctx) (any, error) {");
   record(e, joinCamel, join.ModelName);

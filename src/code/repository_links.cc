@@ -51,7 +51,7 @@ void notFound(Emitter& e) {
 
 void Repository::modelLinks(Emitter& e, const RepositoryViews& v) const {
   for (const Link& l : v.links) {
-    e.Set("joinTable", l.join.TableName()).Set("J", l.join.ModelName).Set("camelJ", utils::MakeCamel(l.join.ModelName));
+    e.Set("joinTable", l.join.TableName()).Set("J", l.join.ModelName).Set("camelJ", utils::GoVariable(utils::MakeCamel(l.join.ModelName)));
     linkGets(e, v, l);
     e.End();
     linkGet(e, v, l);
@@ -117,7 +117,7 @@ void Repository::linkGets(Emitter& e, const RepositoryViews& v, const Link& l) c
 
 // A record that is not linked is not found, as in the detail query.
 void Repository::linkGet(Emitter& e, const RepositoryViews& v, const Link& l) const {
-  const std::string camelT = utils::MakeCamel(l.link.ModelName);
+  const std::string camelT = utils::GoVariable(utils::MakeCamel(l.link.ModelName));
   head(e, LinkGetMethod(v, l));
   e.Put("\tsqlx := \"SELECT ");
   stub::ColumnsNamePrefixPrintf(e.out(), "c", v.tableColumns);
@@ -194,10 +194,10 @@ void Repository::transactionTail(Emitter& e) const {
 static void EachRef(Emitter& e, const Link& l) {
   const AttributeCollection keys = l.link.PrimaryKeys();
   if (keys.Len() == 1) {
-    e.Set("refs", utils::MakeCamel(l.link.ModelName) + keys[0].AttributeName);
+    e.Set("refs", utils::GoVariable(utils::MakeCamel(l.link.ModelName)) + keys[0].AttributeName);
   } else {
     std::string refs = "*";
-    refs += l.link.PluralVariable();
+    refs += utils::GoVariable(l.link.PluralVariable());
     e.Set("refs", refs);
   }
   e.Para("\tfor _, ref := range $refs$ {");
@@ -271,7 +271,7 @@ void Repository::linkSubGet(Emitter& e, const RepositoryViews& v, const Link& l)
     e.Para("\t$camelJ$ := model.Create$J$()");
   }
   e.Put("\terr := row.Scan(");
-  stub::AttrsScanPrintf(e.out(), utils::MakeCamel(l.join.ModelName), columns);
+  stub::AttrsScanPrintf(e.out(), utils::GoVariable(utils::MakeCamel(l.join.ModelName)), columns);
   e.Para(")");
   e.Line("\tif err != nil {");
   if (!withoutPool) e.Line("\t\t$camelJ$.Release()");
@@ -285,7 +285,7 @@ void Repository::linkSubGet(Emitter& e, const RepositoryViews& v, const Link& l)
 void Repository::linkSubUpdate(Emitter& e, const RepositoryViews& v, const Link& l) const {
   const AttributeCollection keys = l.join.ForeignKeys();
   const AttributeCollection columns = l.join.UpdateColumns();
-  const std::string camelJ = utils::MakeCamel(l.join.ModelName);
+  const std::string camelJ = utils::GoVariable(utils::MakeCamel(l.join.ModelName));
   head(e, LinkSubUpdateMethod(v, l));
   if (columns.empty()) {
     nothingToUpdate(e);

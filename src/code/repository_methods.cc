@@ -66,7 +66,7 @@ struct LinkNames {
 LinkNames NamesOf(const RepositoryViews& v, const Link& l) {
   LinkNames n;
   n.T = l.link.ModelName;
-  n.camelT = utils::MakeCamel(n.T);
+  n.camelT = utils::GoVariable(utils::MakeCamel(n.T));
   n.pluralT = utils::MakePlural(n.T);
   n.keysM = v.primaryKeys;
   n.keysT = l.link.PrimaryKeys();
@@ -80,8 +80,8 @@ LinkNames NamesOf(const RepositoryViews& v, const Link& l) {
     n.listParamT = fmt::format("{}{} ...{}", n.camelT, k.AttributeName, k.AttributeType);
     n.listArgT = fmt::format("{}{}...", n.camelT, k.AttributeName);
   } else {
-    n.listParamT = fmt::format("{} *model.{}Collection", l.link.PluralVariable(), n.T);
-    n.listArgT = l.link.PluralVariable();
+    n.listParamT = fmt::format("{} *model.{}Collection", utils::GoVariable(l.link.PluralVariable()), n.T);
+    n.listArgT = utils::GoVariable(l.link.PluralVariable());
   }
   return n;
 }
@@ -231,7 +231,7 @@ Method LinkSubGetMethod(const RepositoryViews& v, const Link& l) {
 Method LinkSubUpdateMethod(const RepositoryViews& v, const Link& l) {
   const LinkNames n = NamesOf(v, l);
   const std::string name = fmt::format("Update{}{}", v.Model, n.T);
-  const std::string camelJ = utils::MakeCamel(l.join.ModelName);
+  const std::string camelJ = utils::GoVariable(utils::MakeCamel(l.join.ModelName));
   return Method{{fmt::format("// {} return int64, error", name), Attributes(l.join.UpdateColumns())},
                 fmt::format("{}({} *model.{}) (int64, error)", name, camelJ, l.join.ModelName),
                 fmt::format("{}({})", name, camelJ)};

@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "base/ascii.h"
 #include "base/quote.h"
 #include "stub/relations.h"
 #include "stub/type_rules.h"
 #include "stub/where.h"
+#include "utils/expression.h"
 #include "utils/names.h"
 
 namespace code {
@@ -107,6 +110,55 @@ base::Error CheckWhereNames(const RepositoryViews& v, std::string_view annotatio
   return {};
 }
 
+// A condition compares names with the language's six operators and joins
+// the comparisons with and, or, not and parentheses. Anything else would
+// be dropped from the SQL and leave a condition that cannot run.
+base::Error CheckWhereSyntax(const RepositoryViews& v, std::string_view annotation, const model::Tag& tag) {
+  for (const model::Value& item : tag.Values()) {
+    if (item.Key != "where") continue;
+    auto fail = [&](const std::string& what) {
+      return base::Errorf("model {}: {} {}: where \"{}\" {}", v.Model, annotation, tag.Name(), item.Value, what);
+    };
+    const std::vector<std::string> tokens = utils::whereParse(item.Value);
+    if (tokens.empty()) continue;  // no condition: every row
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      const std::string& t = tokens[i];
+      const std::string lower = base::AsciiLower(t);
+      if (t == "(" || t == ")" || lower == "and" || lower == "or" || lower == "not") continue;
+      if (utils::IsComparison(t)) return fail(fmt::format("has {} without a name before it", t));
+      if (i + 1 == tokens.size()) return fail(fmt::format("names {} without comparing it", t));
+      if (!utils::IsComparison(tokens[i + 1])) {
+        return fail(fmt::format("compares {} with {}, which is not one of =, <, >, <=, >=, <>", t, tokens[i + 1]));
+      }
+      if (i + 2 == tokens.size()) return fail(fmt::format("compares {} with nothing", t));
+      i += 2;
+    }
+  }
+  return {};
+}
+
+// Every name of an ordering must be a column; "ORDER BY" with nothing
+// after it cannot run.
+base::Error CheckOrderBy(const RepositoryViews& v, std::string_view annotation, const model::Tag& tag) {
+  const std::string orderBy = tag.Value("orderBy");
+  if (orderBy.empty()) return {};
+  std::string unknown;
+  std::string sql;
+  base::Error err = utils::SqlOrderBy(orderBy, sql, "", [&](std::string_view key) -> base::Result<utils::OrderKey> {
+    for (const Attribute& c : v.tableColumns) {
+      if (c.VariableName() == key || c.AttributeName == key) return utils::OrderKey{c.ColumnName(), "", ""};
+    }
+    unknown = key;
+    return base::Error("unknown");
+  });
+  if (!err) return {};
+  if (!unknown.empty()) {
+    return base::Errorf("model {}: {} {}: orderBy \"{}\" names {}, which is not an attribute with a column", v.Model,
+                        annotation, tag.Name(), orderBy, unknown);
+  }
+  return base::Errorf("model {}: {} {}: orderBy \"{}\" names no column", v.Model, annotation, tag.Name(), orderBy);
+}
+
 base::Error CheckUpdate(const RepositoryViews& v, const NamedOperation& op) {
   std::set<std::string> seen;
   for (const Attribute& a : op.whereAttributes) {
@@ -143,7 +195,7 @@ base::Error CheckJoinValues(const RepositoryViews& v, const Link& l) {
   // join model's foreign keys, so those must be named after the keys.
   std::set<std::string> params;
   for (const Attribute& k : v.primaryKeys) params.insert(v.camel + k.AttributeName);
-  for (const Attribute& k : l.link.PrimaryKeys()) params.insert(utils::MakeCamel(l.link.ModelName) + k.AttributeName);
+  for (const Attribute& k : l.link.PrimaryKeys()) params.insert(utils::GoVariable(utils::MakeCamel(l.link.ModelName)) + k.AttributeName);
   for (const Attribute& f : l.join.ForeignKeys()) {
     if (params.count(f.VariableName()) == 0) {
       return base::Errorf(
@@ -168,9 +220,9 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
   RepositoryViews v;
   v.m = m;
   v.Model = m.ModelName;
-  v.camel = utils::MakeCamel(m.ModelName);
+  v.camel = utils::GoVariable(utils::MakeCamel(m.ModelName));
   v.plural = utils::MakePlural(m.ModelName);
-  v.pluralVariable = m.PluralVariable();
+  v.pluralVariable = utils::GoVariable(m.PluralVariable());
   v.table = m.TableName();
 
   v.tableColumns = m.TableColumns();
@@ -205,7 +257,9 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
       {"@Delete", m.DeleteFilter("name")}};
   for (const auto& [annotation, tags] : named) {
     for (const model::Tag& tag : tags) {
+      if (base::Error err = CheckWhereSyntax(v, annotation, tag)) return err;
       if (base::Error err = CheckWhereNames(v, annotation, tag)) return err;
+      if (base::Error err = CheckOrderBy(v, annotation, tag)) return err;
     }
   }
   const std::set<std::string> reserved = ReservedNames(v);

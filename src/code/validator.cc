@@ -53,7 +53,7 @@ base::Error Validator::Create(std::string_view key, const model::ModelCollection
 base::Error Validator::create(std::string_view key, const model::Model& m, const LinkIndex& links) const {
   std::string body;
   Emitter e(body);
-  e.Set("Model", m.ModelName).Set("camel", utils::MakeCamel(m.ModelName)).Set("module", moduleName);
+  e.Set("Model", m.ModelName).Set("camel", utils::GoVariable(utils::MakeCamel(m.ModelName))).Set("module", moduleName);
   modelPackage(e);
   e.End();
   modelImport(e);
@@ -82,21 +82,21 @@ void Validator::modelImport(Emitter& e) const {
 void Validator::modelCreate(Emitter& e, const model::Model& m) const {
   e.Line("// Create$Model$ validate create $camel$");
   e.Para("func Create$Model$($camel$ *model.$Model$) error {");
-  requiredTests(e, utils::MakeCamel(m.ModelName), m.Columns().Filter(requiredOnCreate));
+  requiredTests(e, utils::GoVariable(utils::MakeCamel(m.ModelName)), m.Columns().Filter(requiredOnCreate));
   closing(e);
 }
 
 void Validator::modelUpdate(Emitter& e, const model::Model& m) const {
   e.Line("// Update$Model$ validate update $camel$");
   e.Para("func Update$Model$($camel$ *model.$Model$) error {");
-  requiredTests(e, utils::MakeCamel(m.ModelName), m.PrimaryKeys());
+  requiredTests(e, utils::GoVariable(utils::MakeCamel(m.ModelName)), m.PrimaryKeys());
   closing(e);
 }
 
 void Validator::modelPatch(Emitter& e, const model::Model& m) const {
   e.Line("// Patch$Model$ validate update $camel$ part");
   e.Para("func Patch$Model$($camel$ *model.$Model$, attrsName ...string) error {");
-  requiredTests(e, utils::MakeCamel(m.ModelName), m.PrimaryKeys());
+  requiredTests(e, utils::GoVariable(utils::MakeCamel(m.ModelName)), m.PrimaryKeys());
   e.Line("\tif len(attrsName) == 0 {");
   e.Line("\t\treturn createRequiredError(\"attrs\")");
   e.Para("\t}");
@@ -106,7 +106,7 @@ void Validator::modelPatch(Emitter& e, const model::Model& m) const {
 void Validator::modelUpdateStatus(Emitter& e, const model::Model& m) const {
   e.Line("// Update$Model$Status validate update $camel$ status");
   e.Para("func Update$Model$Status($camel$ *model.$Model$) error {");
-  requiredTests(e, utils::MakeCamel(m.ModelName), m.PrimaryKeys());
+  requiredTests(e, utils::GoVariable(utils::MakeCamel(m.ModelName)), m.PrimaryKeys());
   closing(e);
 }
 
@@ -119,7 +119,7 @@ void Validator::modelLinks(Emitter& e, const model::Model& m, const LinkIndex& l
 }
 
 void Validator::linkSubUpdate(Emitter& e, const model::Model& link, const model::Model& join) const {
-  const std::string joinCamel = utils::MakeCamel(join.ModelName);
+  const std::string joinCamel = utils::GoVariable(utils::MakeCamel(join.ModelName));
   e.Set("Link", link.ModelName).Set("Join", join.ModelName).Set("joinCamel", joinCamel);
   e.Line("// Update$Model$$Link$ validate update $joinCamel$");
   e.Para("func Update$Model$$Link$($joinCamel$ *model.$Join$) error {");

@@ -57,10 +57,7 @@ base::Error runClean(cmd::Command&, const Args&) {
 
 base::Error runCode(cmd::Command&, const Args& args) {
   const bool withoutPool = Flags().withoutPool;
-  if (args.empty()) {
-    if (base::Error err = Worker().CreatePool(withoutPool)) return err;
-    return Worker().CreateApi(withoutPool);
-  }
+  if (args.empty()) return Worker().CreateAll(withoutPool);
   if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
   const std::string& action = args[0];
   if (action == "api") return Worker().CreateApi(withoutPool);

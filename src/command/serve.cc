@@ -22,6 +22,7 @@
 #include "route/route.h"
 #include "utils/files.h"
 #include "web/application.h"
+#include "web/client.h"
 #include "web/server.h"
 
 namespace command {
@@ -41,6 +42,7 @@ web::Option Timeouts(const config::ServerConfig& server) {
     s.ReadHeaderTimeout = Seconds(server.ReadHeaderTimeout);
     s.WriteTimeout = Seconds(server.WriteTimeout);
     s.IdleTimeout = Seconds(server.IdleTimeout);
+    s.ErrorLog = &base::Log();  // connections the server had to drop
   };
 }
 
@@ -125,6 +127,9 @@ base::Error runServe(cmd::Command&, const Args&) {
     if (base::Error err = PrepareSocket(address)) return err;
   }
   app.SetCORS(middleware::Cors);
+  // A call to another service (the token verification) is part of the
+  // request: it ends when the answer is due.
+  if (server.WriteTimeout > 0) web::DefaultClient().Timeout = Seconds(server.WriteTimeout);
   base::Log().Printf("{}({}) {}:{}", name, ::getpid(), network, address);
 
   SignalStop signals;

@@ -24,6 +24,10 @@ namespace mysql {
 
 using Duration = std::chrono::nanoseconds;
 
+// Connecting (dial and the server's greeting) when the DSN sets no
+// timeout; the framework's Go driver waits as long.
+inline constexpr Duration kDefaultDialTimeout = std::chrono::seconds(5);
+
 // TLS client settings.
 struct TLSSettings {
   bool InsecureSkipVerify = false;

@@ -219,8 +219,8 @@ class mysqlConn : public sqldb::driver::Conn {
   void cancel(base::Error err);
   void cleanup(bool fromWatcher = false);
   base::Error error() const;
-  // Logs through the configured logger, with the position of the report.
-  void log(std::string_view msg, const char* file = __builtin_FILE(), int line = __builtin_LINE());
+  // Logs through the configured logger.
+  void log(std::string_view msg);
 
   buffer buf;
   std::unique_ptr<NetConn> netConn;

@@ -82,19 +82,17 @@ base::Result<std::unique_ptr<mysqlConn>> connector::connect(const sqldb::Context
   mc->maxWriteSize = kMaxPacketSize - 1;
   mc->parseTime = cfg.ParseTime;
 
-  // Dial.
+  // Dial. Without a timeout in the DSN an unreachable server would hold
+  // the caller for as long as the system keeps trying.
+  const Duration timeout = cfg.Timeout.count() > 0 ? cfg.Timeout : kDefaultDialTimeout;
   base::Result<std::unique_ptr<NetConn>> nc = base::Error("no dialer");
   if (DialFunc dial = getDialFunc(cfg.Net)) {
-    sqldb::Context dctx = ctx;
-    sqldb::Context::CancelFunc cancel;
-    if (cfg.Timeout.count() > 0) {
-      std::tie(dctx, cancel) = sqldb::Context::WithTimeout(
-          ctx, std::chrono::duration_cast<sqldb::Context::Clock::duration>(cfg.Timeout));
-    }
+    auto [dctx, cancel] = sqldb::Context::WithTimeout(
+        ctx, std::chrono::duration_cast<sqldb::Context::Clock::duration>(timeout));
     nc = dial(dctx, cfg.Addr);
-    if (cancel) cancel();
+    cancel();
   } else {
-    nc = Dial(ctx, cfg.Net, cfg.Addr, cfg.Timeout);
+    nc = Dial(ctx, cfg.Net, cfg.Addr, timeout);
   }
   if (!nc.ok()) return nc.error();
   mc->netConn = std::move(*nc);
@@ -116,14 +114,24 @@ base::Result<std::unique_ptr<mysqlConn>> connector::connect(const sqldb::Context
   } finish{mc.get()};
 
   mc->buf = buffer(mc->netConn.get());
-  mc->buf.timeout = cfg.ReadTimeout;
   mc->writeTimeout = cfg.WriteTimeout;
 
+  // The greeting is part of connecting: it comes within the dial timeout,
+  // or the address is named as one no database server answers at.
+  mc->buf.timeout = timeout;
+  const auto greeted = std::chrono::steady_clock::now();
   std::string authData, plugin;
   if (auto e = mc->readHandshakePacket(&authData, &plugin)) {
     mc->cleanup();
-    return e;
+    if (!e.Is(sqldb::ErrBadConn)) return e;
+    if (std::chrono::steady_clock::now() - greeted >= timeout) {
+      return base::Errorf("{} {}: no greeting from a database server within {}", cfg.Net, cfg.Addr,
+                          FormatDuration(timeout));
+    }
+    return base::Errorf("{} {}: the connection was closed before the database server's greeting", cfg.Net,
+                        cfg.Addr);
   }
+  mc->buf.timeout = cfg.ReadTimeout;
   if (plugin.empty()) plugin = "mysql_native_password";
   auto resp = mc->auth(authData, plugin);
   if (!resp.ok()) {

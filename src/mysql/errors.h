@@ -55,16 +55,3 @@ namespace mysql {
 // The sentinel shared by every server error with this number.
 base::Error ErrorNumber(uint16_t number);
 }  // namespace mysql
-
-// Logs through a Config's logger with the source position of the report.
-#define MYSQL_LOG(logger, ...) \
-  (logger)->Print(fmt::format("{}:{}: {}", ::mysql::detail::BaseName(__FILE__), __LINE__, fmt::format(__VA_ARGS__)))
-
-namespace mysql::detail {
-constexpr const char* BaseName(const char* path) {
-  const char* base = path;
-  for (const char* p = path; *p; ++p)
-    if (*p == '/') base = p + 1;
-  return base;
-}
-}  // namespace mysql::detail

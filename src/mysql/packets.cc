@@ -7,9 +7,9 @@
 
 namespace mysql {
 
-void mysqlConn::log(std::string_view msg, const char* file, int line) {
+void mysqlConn::log(std::string_view msg) {
   base::Logger* l = cfg && cfg->Logger ? cfg->Logger : &DefaultLogger();
-  l->Print(fmt::format("{}:{}: {}", detail::BaseName(file), line, msg));
+  l->Print(msg);
 }
 
 base::Error mysqlConn::readPacketSlow(std::string_view* out) {
@@ -18,7 +18,7 @@ base::Error mysqlConn::readPacketSlow(std::string_view* out) {
     std::string_view header;
     if (auto e = buf.readNext(4, &header)) {
       if (auto c = canceled.Value()) return c;
-      log(e.message());
+      log("lost the connection to the database server: " + e.message());
       Close();
       return ErrInvalidConn;
     }
@@ -42,7 +42,7 @@ base::Error mysqlConn::readPacketSlow(std::string_view* out) {
     std::string_view data;
     if (auto e = buf.readNext(pktLen, &data)) {
       if (auto c = canceled.Value()) return c;
-      log(e.message());
+      log("lost the connection to the database server: " + e.message());
       Close();
       return ErrInvalidConn;
     }
@@ -93,7 +93,7 @@ base::Error mysqlConn::writePacket(char* data, size_t total) {
     if (auto c = canceled.Value()) return c;
     if (n == 0 && first) return errBadConnNoWrite;
     cleanup();
-    log(err.message());
+    log("lost the connection to the database server: " + err.message());
     return ErrInvalidConn;
   }
 }

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "config/config.h"
 #include "model/table_json.h"
 #include "repository/database.h"
@@ -40,7 +42,8 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(start, end - start + 1));
 }
 
-// The statements of an SQL file, split at semicolons outside quoted text.
+// The statements of an SQL file, split at semicolons outside quoted text
+// and comments; what holds only comments is no statement.
 // A statement longer than kMaxStatement stops the split with an error.
 base::Result<std::vector<std::string>> SplitStatements(std::string_view text, const std::string& path) {
   std::vector<std::string> statements;
@@ -49,7 +52,7 @@ base::Result<std::vector<std::string>> SplitStatements(std::string_view text, co
     const bool eof = rest.size() <= kMaxStatement;
     utils::SplitResult r = utils::MySQLSplit(eof ? rest : rest.substr(0, kMaxStatement), eof);
     if (!r.token) return base::Errorf("{}: statement longer than {} bytes", path, kMaxStatement);
-    if (std::string s = Trim(*r.token); !s.empty()) statements.push_back(std::move(s));
+    if (!utils::MySQLEmpty(*r.token)) statements.push_back(Trim(*r.token));
     if (r.final || r.advance == 0) break;
     pos += r.advance;
   }
@@ -114,9 +117,31 @@ base::Error DataRepository::Clean() const {
   return {};
 }
 
+// A schema file written before the last change of a model migrates to the
+// old shape: said in one line, and the migration goes on with the file.
+namespace {
+
+void WarnIfStale(const std::string& schema) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(schema, ec);
+  if (ec) return;
+  for (const auto& entry : std::filesystem::directory_iterator("model", ec)) {
+    if (entry.path().extension() != ".go") continue;
+    const auto changed = std::filesystem::last_write_time(entry.path(), ec);
+    if (!ec && changed > written) {
+      base::Log().Printf("db migrate: {} is older than {}; `fwkgen db json` writes it from the models", schema,
+                         entry.path().string());
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 base::Error DataRepository::Migrate() const {
   model::TableCollection targets;
   if (base::Error err = readSchema(targets)) return err;
+  WarnIfStale(SchemaFile());
   base::Result<model::TableCollection> currents = getTables();
   if (!currents.ok()) return currents.error();
   return execMigrate(targets, *currents);

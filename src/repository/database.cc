@@ -85,6 +85,11 @@ base::Error Init(const config::DatabaseCluster& cluster) {
   static std::once_flag once;
   base::Error err;
   std::call_once(once, [&] {
+    // Otherwise the driver registry would answer with an unknown driver "".
+    if (cluster.Driver.empty()) {
+      err = base::Error("config.json: the \"database\" section has no \"driver\" key (\"mysql\")");
+      return;
+    }
     base::Result<std::shared_ptr<sqldb::DB>> write = openWriteDatabase(cluster);
     if (!write.ok()) {
       err = write.error();

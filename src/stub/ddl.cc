@@ -184,6 +184,21 @@ std::vector<std::string> UpdateTableStatements(const model::Table& target, const
 
   // Primary key.
   model::ColumnCollection targetKey = target.PrimaryKeys(), currentKey = current.PrimaryKeys();
+
+  // A column only the live table has keeps its data, but once no model
+  // names it, inserts leave it out: NOT NULL without a default would make
+  // every one of them fail, so it takes NULL from now on.
+  for (const model::Column& live : current.Columns) {
+    if (target.Columns.Column(live.ColumnName) || !live.NotNull || !live.DefaultValue.empty() ||
+        live.AutoIncrement || currentKey.Column(live.ColumnName)) {
+      continue;
+    }
+    model::Column relaxed = live;
+    relaxed.NotNull = false;
+    std::string clause = "  MODIFY COLUMN ";
+    createColumn(relaxed, clause);
+    clauses.Add(clause);
+  }
   if (ColumnNames(targetKey) != ColumnNames(currentKey)) {
     if (!currentKey.empty()) clauses.Add("  DROP PRIMARY KEY");
     if (!targetKey.empty()) clauses.Add("  ADD PRIMARY KEY (" + NameList(targetKey) + ")");

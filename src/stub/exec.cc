@@ -11,6 +11,7 @@
 #include "stub/template_types.h"
 #include "stub/type_rules.h"
 #include "tmpl/print.h"
+#include "utils/names.h"
 
 namespace stub {
 
@@ -92,6 +93,7 @@ tmpl::FuncMap funcMap() {
          return out + "}";
        })},
       {"backtick", tmpl::Func([] { return std::string("`"); })},
+      {"goVar", tmpl::Func([](std::string_view s) { return utils::GoVariable(s); })},
       {"leftBacktick", tmpl::Func([](std::string_view s) { return std::string(s) + "`"; })},
       {"rightBacktick", tmpl::Func([](std::string_view s) { return "`" + std::string(s); })},
       {"codeBlock", tmpl::Func([] { return std::string("```"); })},

@@ -38,6 +38,9 @@ base::Result<model::ModelCollection> ParseModels(const std::string& dir) {
   model::ModelCollection models;
   for (const std::string& name : *names) {
     if (!name.ends_with(".go") || name.ends_with("data.go")) continue;
+    // The pool is written from the models and holds none: a broken one
+    // must not stop the commands that write it again.
+    if (name == "model_pool.go") continue;
     auto file = goast::ParseFile((std::filesystem::path(dir) / name).string());
     if (!file.ok()) return file.error();
     for (const goast::TypeDecl* decl : file->type_decls) {

@@ -6,10 +6,6 @@
 namespace utils {
 namespace {
 
-bool IsComparison(std::string_view t) {
-  return t == "=" || t == "<" || t == ">" || t == "<=" || t == ">=" || t == "<>";
-}
-
 // Whether the byte at i follows an odd run of backslashes (is escaped).
 bool Escaped(std::string_view data, size_t i) {
   size_t n = 0;
@@ -18,6 +14,10 @@ bool Escaped(std::string_view data, size_t i) {
 }
 
 }  // namespace
+
+bool IsComparison(std::string_view t) {
+  return t == "=" || t == "<" || t == ">" || t == "<=" || t == ">=" || t == "<>";
+}
 
 std::vector<std::string> whereParse(std::string_view expression) {
   std::vector<std::string> tokens;
@@ -108,13 +108,52 @@ base::Error SqlOrderBy(std::string_view expression, std::string& writer, std::st
   return wrote_column ? base::Error() : base::Error("invalid orderby");
 }
 
+namespace {
+
+constexpr size_t kMore = std::string_view::npos;
+
+// Where the comment that starts at `i` ends (the byte after it), `i` when
+// no comment starts there, or kMore when the data ends before it is known.
+// As MySQL reads them: "-- " (the dashes followed by a blank or control
+// character) and "#" run to the end of the line, "/*" to "*/"; "/*!"
+// comments, which MySQL runs, are kept whole in the statement like the others.
+size_t CommentEnd(std::string_view data, size_t i, bool at_eof) {
+  const char c = data[i];
+  const bool dashes = c == '-' && i + 1 < data.size() && data[i + 1] == '-';
+  if (c == '-' && i + 1 == data.size()) return at_eof ? i : kMore;
+  if (dashes && i + 2 == data.size()) return at_eof ? i : kMore;
+  if (c == '#' || (dashes && static_cast<unsigned char>(data[i + 2]) <= ' ')) {
+    size_t eol = data.find('\n', i);
+    if (eol != std::string_view::npos) return eol + 1;
+    return at_eof ? data.size() : kMore;
+  }
+  if (c == '/' && i + 1 == data.size()) return at_eof ? i : kMore;
+  if (c == '/' && data[i + 1] == '*') {
+    size_t end = data.find("*/", i + 2);
+    if (end != std::string_view::npos) return end + 2;
+    return at_eof ? data.size() : kMore;
+  }
+  return i;
+}
+
+}  // namespace
+
 // Quotes toggle quoted text unless escaped by a backslash; a backslash
 // that is itself escaped ('C:\\') does not escape the quote after it. A
-// quote at the very start of the data toggles nothing.
+// quote at the very start of the data toggles nothing. Outside quotes,
+// comments are passed over: their semicolons and quotes count for nothing.
 SplitResult MySQLSplit(std::string_view data, bool at_eof) {
   bool in_single = false, in_double = false;
   for (size_t i = 0; i < data.size(); ++i) {
     char c = data[i];
+    if (!in_single && !in_double && (c == '-' || c == '#' || c == '/')) {
+      size_t end = CommentEnd(data, i, at_eof);
+      if (end == kMore) return SplitResult{};
+      if (end != i) {
+        i = end - 1;
+        continue;
+      }
+    }
     if (c == '"' && i > 0 && !Escaped(data, i)) {
       if (!in_single) in_double = !in_double;
     } else if (c == '\'' && i > 0 && !Escaped(data, i)) {
@@ -125,6 +164,18 @@ SplitResult MySQLSplit(std::string_view data, bool at_eof) {
   }
   if (at_eof) return SplitResult{0, data, true};
   return SplitResult{};
+}
+
+bool MySQLEmpty(std::string_view statement) {
+  for (size_t i = 0; i < statement.size(); ++i) {
+    const char c = statement[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') continue;
+    size_t end = CommentEnd(statement, i, true);
+    if (end == i) return false;
+    if (statement.substr(i).starts_with("/*!")) return false;  // run by MySQL
+    i = end - 1;
+  }
+  return true;
 }
 
 }  // namespace utils

@@ -4,7 +4,7 @@
 //   orderBy: createdAt desc, id
 //
 // and the statement splitter that cuts an SQL file at semicolons outside
-// quoted text.
+// quoted text and comments.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,9 @@ namespace utils {
 // Called for each comparison with (name, operator, compared token) and for
 // each connective or parenthesis with (that token, "", "").
 using WhereCallback = std::function<void(std::string_view name, std::string_view op, std::string_view value)>;
+
+// Whether `token` is one of the comparisons of a condition.
+bool IsComparison(std::string_view token);
 
 // Walks a condition. Comparisons use =, <, >, <=, >= and <>, separated from
 // their operands by blanks; and, or and not (any case) connect them. Other
@@ -60,5 +63,9 @@ struct SplitResult {
   bool final = false;
 };
 SplitResult MySQLSplit(std::string_view data, bool at_eof);
+
+// Whether a statement holds nothing MySQL would run: only blanks and
+// comments ("/*!" ones excepted).
+bool MySQLEmpty(std::string_view statement);
 
 }  // namespace utils

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,10 @@
 namespace utils {
 
 using Json = nlohmann::ordered_json;
+
+// Why `data` does not start with a JSON value, in the words of Go's
+// decoder with the line, column and offset; empty when it does.
+std::string JSONSyntaxError(std::string_view data);
 
 // Decodes the first JSON value of the file at `path` into `target`.
 base::Error ReadJSON(const std::string& path, Json& target);

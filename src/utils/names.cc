@@ -148,4 +148,15 @@ std::string MakeSafeString(std::string_view s) {
   return out;
 }
 
+std::string GoVariable(std::string_view camel) {
+  static constexpr std::array<std::string_view, 25> kKeywords = {
+      "break",  "case", "chan",   "const",     "continue", "default", "defer",  "else",   "fallthrough",
+      "for",    "func", "go",     "goto",      "if",       "import",  "interface", "map", "package",
+      "range",  "return", "select", "struct",  "switch",   "type",    "var"};
+  for (std::string_view k : kKeywords) {
+    if (camel == k) return std::string(camel) + "2";
+  }
+  return std::string(camel);
+}
+
 }  // namespace utils

@@ -20,4 +20,8 @@ std::string MakeTitle(std::string_view s);   // User Role, User Id
 std::string MakePlural(std::string_view s);  // Category -> Categories
 std::string MakeSafeString(std::string_view s);  // it's -> it''s
 
+// A camel name as a Go variable: one of Go's keywords gets a 2 (type ->
+// type2), as names derived from fields do; any other name is itself.
+std::string GoVariable(std::string_view camel);
+
 }  // namespace utils

@@ -174,7 +174,7 @@ void Application::dispatch(Response& w, Request& r, Ctx& ctx, const Next& next) 
   }
   int status = StatusOf(reply.error);
   w.WriteHeader(status);
-  ctx.write(MakeValue(reply.error.message()));
+  ctx.write(MakeValue(PublicMessage(reply.error)));
   logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
                   status, reply.error);
 }
@@ -186,7 +186,7 @@ void Application::unwritable(Response& w, Request& r, Ctx& ctx, const base::Erro
   const int status = StatusOf(err);
   w.SetHeader("Content-Type", "text/plain; charset=utf-8");
   w.WriteHeader(status);
-  w.Write(err.message());
+  w.Write(PublicMessage(err));
   logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path, status, err);
 }
 

@@ -95,7 +95,24 @@ void Client::giveBack(const URL& url, std::unique_ptr<Conn> conn) {
   if (list.size() < 8) list.push_back(std::move(conn));
 }
 
+namespace {
+
+// The errors of an exchange that failed on the way: the other side could
+// not be reached, or did not answer within the time given.
+base::Error badGateway(std::string detail) { return base::Error(std::move(detail), ErrBadGateway); }
+base::Error gatewayTimeout(std::string detail) { return base::Error(std::move(detail), ErrGatewayTimeout); }
+
+}  // namespace
+
 base::Result<ClientResponse> Client::sendOnce(ClientRequest& req, const URL& url) {
+  // Timeout bounds the whole exchange, connecting included.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Timeout.count() > 0
+                                         ? Clock::now() + std::chrono::duration_cast<Clock::duration>(Timeout)
+                                         : Clock::time_point::max();
+  auto within = [&](Clock::duration limit) {
+    return deadline == Clock::time_point::max() ? limit : std::min(limit, deadline - Clock::now());
+  };
   std::unique_ptr<Conn> conn = take(url);
   bool reused = conn != nullptr;
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -104,11 +121,14 @@ base::Result<ClientResponse> Client::sendOnce(ClientRequest& req, const URL& url
       tcp::resolver resolver(conn->io);
       beast::error_code ec;
       auto endpoints = resolver.resolve(url.host, url.port, ec);
-      if (ec) return base::Errorf("dial tcp: lookup {}: {}", url.host, ec.message());
+      if (ec) return badGateway(fmt::format("dial tcp: lookup {}: {}", url.host, ec.message()));
       conn->plain.emplace(conn->io);
-      conn->plain->expires_after(std::chrono::seconds(30));
+      conn->plain->expires_after(within(std::chrono::seconds(30)));
       ec = conn->run([&](auto done) { conn->plain->async_connect(endpoints, done); });
-      if (ec) return base::Errorf("dial tcp {}:{}: {}", url.host, url.port, ec.message());
+      if (ec == beast::error::timeout) {
+        return gatewayTimeout(fmt::format("dial tcp {}:{}: i/o timeout", url.host, url.port));
+      }
+      if (ec) return badGateway(fmt::format("dial tcp {}:{}: {}", url.host, url.port, ec.message()));
       if (url.scheme == "https") {
         beast::tcp_stream raw = std::move(*conn->plain);
         conn->plain.reset();
@@ -123,13 +143,16 @@ base::Result<ClientResponse> Client::sendOnce(ClientRequest& req, const URL& url
           return base::Errorf("tls: cannot set server name {}", url.host);
         }
         tls.set_verify_callback(ssl::host_name_verification(url.host));
-        conn->lowest().expires_after(std::chrono::seconds(10));
+        conn->lowest().expires_after(within(std::chrono::seconds(10)));
         ec = conn->run([&](auto done) { tls.async_handshake(ssl::stream_base::client, done); });
-        if (ec) return base::Errorf("tls handshake with {}: {}", url.host, ec.message());
+        if (ec == beast::error::timeout) {
+          return gatewayTimeout(fmt::format("tls handshake with {}: i/o timeout", url.host));
+        }
+        if (ec) return badGateway(fmt::format("tls handshake with {}: {}", url.host, ec.message()));
       }
     }
 
-    if (Timeout.count() > 0) conn->lowest().expires_after(Timeout);
+    if (deadline != Clock::time_point::max()) conn->lowest().expires_after(within(Clock::duration::max()));
     else conn->lowest().expires_never();
     ClientResponse res;
     beast::error_code ec;
@@ -148,9 +171,10 @@ base::Result<ClientResponse> Client::sendOnce(ClientRequest& req, const URL& url
         continue;
       }
       if (ec == beast::error::timeout) {
-        return base::Errorf("{} {}: Client.Timeout exceeded while awaiting headers", req.method_string(), url.HostHeader());
+        return gatewayTimeout(fmt::format("{} {}: Client.Timeout exceeded while awaiting headers",
+                                          std::string_view(req.method_string()), url.HostHeader()));
       }
-      return base::Errorf("{} {}: {}", req.method_string(), url.HostHeader(), ec.message());
+      return badGateway(fmt::format("{} {}: {}", std::string_view(req.method_string()), url.HostHeader(), ec.message()));
     }
     if (res.keep_alive()) giveBack(url, std::move(conn));
     return res;

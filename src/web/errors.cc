@@ -15,6 +15,8 @@ const base::Error ErrContentTypeNotSupported("content-type not supported");
 const base::Error ErrCrossOriginRequestBlocked("cross origin request blocked");
 const base::Error ErrCallback("callback");
 const base::Error ErrUnexpected("unexpected");
+const base::Error ErrBadGateway("bad gateway");
+const base::Error ErrGatewayTimeout("gateway timeout");
 
 int StatusOf(const base::Error& err) {
   struct Entry {
@@ -24,12 +26,19 @@ int StatusOf(const base::Error& err) {
   static const Entry table[] = {
       {&ErrMovedPermanently, 301}, {&ErrFound, 302},        {&ErrTemporaryRedirect, 307},
       {&ErrPermanentRedirect, 308}, {&ErrUnauthorized, 401}, {&ErrForbidden, 403},
-      {&ErrNotFound, 404},          {&ErrNotImplemented, 501},
+      {&ErrNotFound, 404},          {&ErrNotImplemented, 501},   {&ErrBadGateway, 502},
+      {&ErrGatewayTimeout, 504},
   };
   for (const Entry& e : table) {
     if (err.Is(*e.error)) return e.status;
   }
   return 400;
+}
+
+std::string PublicMessage(const base::Error& err) {
+  if (err.Is(ErrBadGateway)) return ErrBadGateway.message();
+  if (err.Is(ErrGatewayTimeout)) return ErrGatewayTimeout.message();
+  return err.message();
 }
 
 }  // namespace web

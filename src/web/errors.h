@@ -2,6 +2,8 @@
 // status each one answers with.
 #pragma once
 
+#include <string>
+
 #include "base/error.h"
 
 namespace web {
@@ -19,8 +21,16 @@ extern const base::Error ErrContentTypeNotSupported;  // 400
 extern const base::Error ErrCrossOriginRequestBlocked;  // 400
 extern const base::Error ErrCallback;                 // the value is a Callback
 extern const base::Error ErrUnexpected;               // 400
+// A service this one calls could not be reached (refused, reset, no such
+// host) or did not answer in time; the errors wrapping them carry the detail.
+extern const base::Error ErrBadGateway;               // 502
+extern const base::Error ErrGatewayTimeout;           // 504
 
 // The status that answers err: the table above, 400 for anything else.
 int StatusOf(const base::Error& err);
+
+// The text a client is told for err: the gateway errors' own words, since
+// their detail names internal addresses and belongs in the log only.
+std::string PublicMessage(const base::Error& err);
 
 }  // namespace web

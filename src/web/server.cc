@@ -135,7 +135,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   void run() {
     remote_ = peerName(socketOf(stream_));
     request_.remoteAddr = remote_;
-    asio::dispatch(socketOf(stream_).get_executor(), [self = this->shared_from_this()] { self->start(); });
+    asio::dispatch(socketOf(stream_).get_executor(), [self = this->shared_from_this()] {
+      self->guard([&] { self->start(); });
+    });
   }
 
  private:
@@ -172,14 +174,16 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
       expireIn(handshake);
       stream_.async_handshake(ssl::stream_base::server,
                               [self = this->shared_from_this()](beast::error_code ec) {
-                                if (ec) {
-                                  if (self->limits_.errorLog) {
-                                    self->limits_.errorLog->Printf("http: TLS handshake error from {}: {}",
-                                                                   self->remote_, ec.message());
+                                self->guard([&] {
+                                  if (ec) {
+                                    if (self->limits_.errorLog) {
+                                      self->limits_.errorLog->Printf("http: TLS handshake error from {}: {}",
+                                                                     self->remote_, ec.message());
+                                    }
+                                    return self->close();
                                   }
-                                  return self->close();
-                                }
-                                self->readHeader();
+                                  self->readHeader();
+                                });
                               });
     } else {
       readHeader();
@@ -191,9 +195,11 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     size_t room = std::clamp<size_t>(buffer_.capacity() - buffer_.size(), 4096, 65536);
     stream_.async_read_some(buffer_.prepare(room),
                             [self = this->shared_from_this(), next](beast::error_code ec, size_t n) {
-                              self->buffer_.commit(n);
-                              if (ec) return self->failRead(ec);
-                              ((*self).*next)();
+                              self->guard([&] {
+                                self->buffer_.commit(n);
+                                if (ec) return self->failRead(ec);
+                                ((*self).*next)();
+                              });
                             });
   }
 
@@ -215,10 +221,33 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     parseHeader();
   }
 
+  // Beast's fields hold names and values below 64 KiB and throw for longer
+  // ones; such a field is as much too large as one over the header limit.
+  size_t put(beast::error_code& ec) {
+    try {
+      return parser_->put(buffer_.data(), ec);
+    } catch (const std::length_error&) {
+      ec = http::error::header_limit;
+      return 0;
+    }
+  }
+
+  // Runs one step of the connection. Whatever a step throws ends this
+  // connection, logged, and never the server.
+  template <typename F>
+  void guard(F&& step) {
+    try {
+      step();
+    } catch (...) {
+      if (limits_.errorLog) limits_.errorLog->Printf("http: panic serving {}: {}", remote_, Describe(std::current_exception()));
+      finish();
+    }
+  }
+
   void parseHeader() {
     if (buffer_.size() > 0) {
       beast::error_code ec;
-      buffer_.consume(parser_->put(buffer_.data(), ec));
+      buffer_.consume(put(ec));
       if (ec && ec != http::error::need_more) return failRead(ec);
       if (parser_->is_header_done()) return onHeader();
     }
@@ -244,8 +273,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
       static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
       asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
                         [self = this->shared_from_this()](beast::error_code ec, size_t) {
-                          if (ec) return self->close();
-                          self->parseBody();
+                          self->guard([&] {
+                            if (ec) return self->close();
+                            self->parseBody();
+                          });
                         });
       return;
     }
@@ -255,7 +286,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   void parseBody() {
     while (buffer_.size() > 0) {
       beast::error_code ec;
-      size_t used = parser_->put(buffer_.data(), ec);
+      size_t used = put(ec);
       buffer_.consume(used);
       if (ec == http::error::need_more) break;
       if (ec) return failRead(ec);
@@ -326,7 +357,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
                                               apart ? asio::buffer(res.body()) : asio::const_buffer()};
     expireAt(headerDone_, limits_.writeTimeout);
     asio::async_write(stream_, buffers, [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
-      self->afterWrite(ec, keepAlive);
+      self->guard([&] { self->afterWrite(ec, keepAlive); });
     });
   }
 
@@ -349,7 +380,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     res.keep_alive(keepAlive);
     expireAt(headerDone_, limits_.writeTimeout);
     http::async_write(stream_, res, [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
-      self->afterWrite(ec, keepAlive);
+      self->guard([&] { self->afterWrite(ec, keepAlive); });
     });
   }
 
@@ -376,12 +407,12 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
       http::async_write_header(stream_, *fileSerializer_, [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
         self->fileSerializer_.reset();
         self->fileResponse_.reset();
-        self->afterWrite(ec, keepAlive);
+        self->guard([&] { self->afterWrite(ec, keepAlive); });
       });
     } else {
       http::async_write(stream_, out, [self = this->shared_from_this(), keepAlive](beast::error_code ec, size_t) {
         self->fileResponse_.reset();
-        self->afterWrite(ec, keepAlive);
+        self->guard([&] { self->afterWrite(ec, keepAlive); });
       });
     }
   }
@@ -488,10 +519,15 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol, Executor
       beast::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);  // responses go out whole; do not hold them back
     }
-    if (tls_) {
-      std::make_shared<Session<beast::ssl_stream<Socket>>>(app_, limits_, std::move(socket), *tls_)->run();
-    } else {
-      std::make_shared<Session<Socket>>(app_, limits_, std::move(socket))->run();
+    try {
+      if (tls_) {
+        std::make_shared<Session<beast::ssl_stream<Socket>>>(app_, limits_, std::move(socket), *tls_)->run();
+      } else {
+        std::make_shared<Session<Socket>>(app_, limits_, std::move(socket))->run();
+      }
+    } catch (...) {
+      // The connection is dropped; the listener goes on accepting.
+      if (limits_.errorLog) limits_.errorLog->Printf("http: Accept error: {}", Describe(std::current_exception()));
     }
     accept();
   }
@@ -634,9 +670,22 @@ base::Error Application::serve(std::string_view network, std::string_view addres
   startListener();
   if (settings.OnListen) settings.OnListen(bound);
 
+  // A handler that throws leaves run(); the others go on, so it is entered
+  // again. Sessions and the listener catch their own, so this is the last
+  // line only.
+  auto run = [state, log = limits.errorLog] {
+    for (;;) {
+      try {
+        state->io.run();
+        return;
+      } catch (...) {
+        if (log) log->Printf("http: {}", Describe(std::current_exception()));
+      }
+    }
+  };
   std::vector<std::thread> pool;
-  for (int i = 1; i < threads; ++i) pool.emplace_back([state] { state->io.run(); });
-  state->io.run();
+  for (int i = 1; i < threads; ++i) pool.emplace_back(run);
+  run();
   for (auto& t : pool) t.join();
 
   {

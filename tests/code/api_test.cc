@@ -164,6 +164,16 @@ TEST(Config, RefusesMoreModelsThanAnInt64Holds) {
   auto r = p.Fwkgen({"config"});
   EXPECT_EQ(r.err, "cmd(config): config: rights of model Me31 do not fit in an int64 (at most 30 models)\n");
   EXPECT_FALSE(p.Exists("config/rbac.go"));
+  // The routes would use rights that config cannot write: code refuses
+  // them the same way, before its first file.
+  for (const char* action : {"", "api"}) {
+    std::vector<std::string> args = {"code"};
+    if (*action) args.push_back(action);
+    r = p.Fwkgen(args);
+    EXPECT_EQ(r.err, "cmd(code): config: rights of model Me31 do not fit in an int64 (at most 30 models)\n");
+    EXPECT_FALSE(p.Exists("model/model_pool.go"));
+    EXPECT_FALSE(p.Exists("repository/ma1.go"));
+  }
 }
 
 // The link segment of a script's URL is the route's: the camel form of the

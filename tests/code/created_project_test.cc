@@ -233,14 +233,17 @@ TEST_F(CreatedProject, ConfigurationAndOriginChecks) {
   std::filesystem::remove(root() + "/middleware/middleware_test.go");
 }
 
-// Two models and everything generated for them build with the skeleton.
+// Models, some named after Go keywords, and everything generated for them
+// build with the skeleton; a pool that no longer parses is written anew.
 TEST_F(CreatedProject, BuildsWithModels) {
-  ASSERT_EQ(Run({"fwkgen", "model", "Product", "Order"}).err, "");
+  ASSERT_EQ(Run({"fwkgen", "model", "Product", "Order", "Type", "Range"}).err, "");
+  WriteFileOrDie(root() + "/model/model_pool.go", "package model\n\nfunc broken() {\n\ttype := 1\n}\n");
   ASSERT_EQ(Run({"fwkgen", "config"}).err, "");
   ASSERT_EQ(Run({"fwkgen", "code"}).err, "");
   const std::string index = ReadFileOrDie(root() + "/route/route.go");
   for (const char* call :
-       {"\t\tdataRoute(app, _prefix)\n", "\t\torderRoute(app, _prefix)\n", "\t\tproductRoute(app, _prefix)\n"}) {
+       {"\t\tdataRoute(app, _prefix)\n", "\t\torderRoute(app, _prefix)\n", "\t\tproductRoute(app, _prefix)\n",
+        "\t\ttypeRoute(app, _prefix)\n"}) {
     EXPECT_NE(index.find(call), std::string::npos) << call;
   }
   for (const char* go : {"build", "vet"}) {

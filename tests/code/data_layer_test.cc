@@ -179,8 +179,7 @@ TEST(DataLayer, OddShapesStillParse) {
   Project p;
   p.Write("model/odd.go", Data("model/odd.go"));
   auto r = p.Fwkgen({"code", "api"});
-  // An ordering that names no column is logged; the text so far is kept.
-  EXPECT_EQ(r.err, "err: 'product.nope' not exists\n");
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(GofmtErrors(p.dir()), "");
 
   const std::string log = p.Read("repository/log.go");
@@ -188,12 +187,6 @@ TEST(DataLayer, OddShapesStillParse) {
   const std::string tag = p.Read("repository/tag.go");
   const std::string page = p.Read("repository/page.go");
   for (const auto& [text, line] : std::vector<std::pair<std::string, std::string>>{
-           // No primary key: the key conditions are empty.
-           {log,
-            "func (r *LogRepository) GetLog() (*model.Log, error) {\n\n\tsqlx := \"SELECT `message`, "
-            "`created_at` \" +\n\t\t\"FROM `logs` \" +\n\t\t\"WHERE \"\n\n\trow := queryRow(sqlx, )\n"},
-           {log, "\tresult, err := exec(sqlx, log.Message)\n"},
-           {log, "\tsqlx := \"DELETE FROM `logs` WHERE \"\n\n\tresult, err := exec(sqlx, )\n"},
            // A plain time.Time is stamped with the time itself.
            {log, "\tlog.CreatedAt = *now()\n"},
            {product, "\tproduct.UpdatedAt = *now()\n"},
@@ -207,7 +200,7 @@ TEST(DataLayer, OddShapesStillParse) {
            {product, "\targs = append(args, price, price2)\n"},
            {product, "GetProductsOfType(type2 string, page int, pageSize int)"},
            {product, "\tstatus := 1\n\tstatus2 := 2\n\n\targs = append(args, type2, status, status2)\n"},
-           {product, "\t\t\"ORDER BY `price`,  \"\n"},
+           {product, "\t\t\"ORDER BY `price` DESC, `code` \"\n"},
            {product, "\tupdatedAt := now()\n\n\tresult, err := exec(sqlx, type2, updatedAt)\n"},
            // A generated text key is the counter's decimal form.
            {page, "\tpageSlug := atomic.AddUint64(&r.pageSlug, config.App().AppNum)\n"
@@ -236,17 +229,17 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
        "// @Entity tableName=\"ab\"\n// @Ignore\ntype AB struct {\n\t// @Ref A.ID\n\tAID *uint64\n"
        "\t// @Ref B.ID\n\tBID uint64\n\tNote string\n}\n",
        "model AB: key AID of type *uint64 cannot be read from a path parameter"},
-      {"// @Entity tableName=\"pages\"\ntype Page struct {\n\tCreatedAt int64\n}\n",
+      {"// @Entity tableName=\"pages\"\ntype Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tCreatedAt int64\n}\n",
        "model Page: CreatedAt has type int64, but is stamped with the time: use *time.Time"},
       {"// @Entity tableName=\"pages\"\n// @Update name=Move set=\"Name\" where=\"Name = ? or Name = ?\"\n"
-       "type Page struct {\n\tName string\n}\n",
+       "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n}\n",
        "model Page: @Update Move compares Name more than once in its where expression"},
       {"// @Entity tableName=\"pages\"\n// @Update name=Hide set=\"Name\" where=\"Note = 1\"\n"
-       "type Page struct {\n\tName string\n\tNote *int\n}\n",
+       "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n\tNote *int\n}\n",
        "model Page: @Update Hide cannot store 1 into Note of type *int"},
-      {"// @Entity tableName=\"pages\"\n// @Delete name=All\ntype Page struct {\n\tName string\n}\n",
+      {"// @Entity tableName=\"pages\"\n// @Delete name=All\ntype Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n}\n",
        "model Page: @Delete All has no where expression"},
-      {"// @Entity tableName=\"pages\"\n// @Query name=Named where=\"Nmae = ?\"\ntype Page struct {\n\tName string\n}\n",
+      {"// @Entity tableName=\"pages\"\n// @Query name=Named where=\"Nmae = ?\"\ntype Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n}\n",
        "model Page: @Query Named compares Nmae, which is not an attribute with a column"},
       {"// @Entity tableName=\"as\"\ntype A struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
        "// @Entity tableName=\"bs\"\ntype B struct {\n\t// @PrimaryKey\n\t// @AutoIncrement\n\tID uint64\n}\n\n"
@@ -258,6 +251,27 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
        "// @Entity tableName=\"ab\"\n// @Ignore\ntype AB struct {\n\t// @Ref A.ID\n\tAID uint64\n"
        "\t// @Ref B.ID\n\tBID uint64\n\tUntil time.Time\n}\n",
        "model A: the link to B cannot insert AB.Until of type time.Time; use *time.Time"},
+      // Reading, updating and deleting one record need a key.
+      {"// @Entity tableName=\"logs\"\ntype Log struct {\n\tMessage string\n}\n",
+       "model Log: @Entity without a @PrimaryKey: the generated detail, update and delete need one"},
+      // Conditions and orderings that would leave SQL which cannot run.
+      {"// @Entity tableName=\"pages\"\n// @Query name=Bad where=\"Name != ? and Nick like ?\" orderBy=\"Nope desc\"\n"
+       "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n\tNick string\n}\n",
+       "model Page: @Query Bad: where \"Name != ? and Nick like ?\" compares Name with !=, which is not one of =, <, >, "
+       "<=, >=, <>"},
+      {"// @Entity tableName=\"pages\"\n// @Delete name=Bad where=\"Name = ? and Nick in ?\"\n"
+       "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n\tNick string\n}\n",
+       "model Page: @Delete Bad: where \"Name = ? and Nick in ?\" compares Nick with in, which is not one of =, <, >, "
+       "<=, >=, <>"},
+      {"// @Entity tableName=\"pages\"\n// @QueryRow name=Bad where=\"Name = ? and Nick\"\n"
+       "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n\tNick string\n}\n",
+       "model Page: @QueryRow Bad: where \"Name = ? and Nick\" names Nick without comparing it"},
+      {"// @Entity tableName=\"pages\"\n// @Query name=Bad where=\"Name = ?\" orderBy=\"Nope desc\"\n"
+       "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n}\n",
+       "model Page: @Query Bad: orderBy \"Nope desc\" names Nope, which is not an attribute with a column"},
+      {"// @Entity tableName=\"pages\"\n// @Query name=Bad where=\"Name = ?\" orderBy=\"desc\"\n"
+       "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n}\n",
+       "model Page: @Query Bad: orderBy \"desc\" names no column"},
   };
   for (const Case& c : cases) {
     Project p;
@@ -265,6 +279,10 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
     auto r = p.Fwkgen({"code", "api"});
     EXPECT_EQ(r.err, std::string("cmd(code): ") + c.err + "\n");
     EXPECT_TRUE(std::filesystem::is_empty(p.path("repository"))) << c.err;
+    // The whole run refuses before its first file, the pool.
+    r = p.Fwkgen({"code"});
+    EXPECT_EQ(r.err, std::string("cmd(code): ") + c.err + "\n");
+    EXPECT_FALSE(p.Exists("model/model_pool.go")) << c.err;
   }
 }
 
@@ -287,7 +305,7 @@ TEST(DataLayer, GeneratedBackEndCompiles) {
     SCOPED_TRACE(pool);
     std::vector<std::string> args = {"code"};
     if (*pool) args.push_back(pool);
-    EXPECT_EQ(p.Fwkgen(args).err, "err: 'product.nope' not exists\n");
+    EXPECT_EQ(p.Fwkgen(args).err, "");
     EXPECT_EQ(p.Exists("model/model_pool.go"), !*pool);
     auto r = code_test::GoBuild(p, cache);
     EXPECT_EQ(r.status, 0) << r.err;

@@ -1,6 +1,8 @@
 // The serve command through the real binary: a Unix socket in a temporary
 // project, requests over it, and a signal to stop it.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -153,6 +155,65 @@ TEST(Serve, ReplacesAStaleSocketAnswersAndStopsOnASignal) {
   }
 }
 
+// A listening socket on loopback that accepts and never answers, or, once
+// closed, a port that refuses.
+class SilentService {
+ public:
+  SilentService() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd_, 16);
+    socklen_t len = sizeof a;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  }
+  ~SilentService() { Close(); }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/verify"; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// The token verification is bounded by the write time-out; a service that
+// is too slow answers 504, one that is down 502, and neither shows the
+// service's address to the client: it goes to the log.
+TEST(Serve, TokenServiceDownOrSlowIsAGatewayError) {
+  SilentService slow, down;
+  down.Close();
+  const std::pair<const SilentService*, std::string> cases[] = {
+      {&slow, "HTTP/1.1 504 Gateway Timeout\r\n"},
+      {&down, "HTTP/1.1 502 Bad Gateway\r\n"},
+  };
+  for (const auto& [service, status] : cases) {
+    SCOPED_TRACE(status);
+    TempDir dir;
+    WriteFileOrDie(dir / "config.json", R"({"server": {"writeTimeout": 1}, "auth": {"addr": [")" + service->url() +
+                                            R"("]}})");
+    Service serve(dir);
+    int fd = serve.Connect("log/unix.sock");
+    ASSERT_GE(fd, 0) << serve.Stderr();
+    const std::string request =
+        "GET /config/rbac/ HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer t0k\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(::write(fd, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    auto start = std::chrono::steady_clock::now();
+    std::string answer = ReadAll(fd, std::chrono::seconds(5));
+    ::close(fd);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_THAT(answer, StartsWith(status));
+    EXPECT_EQ(answer.find("127.0.0.1"), std::string::npos) << answer;
+    EXPECT_EQ(serve.Stop(SIGTERM), 0);
+    EXPECT_THAT(serve.Stdout(), HasSubstr("127.0.0.1:"));
+  }
+}
+
 TEST(Serve, WithoutAConfigurationMakesTheLogDirectory) {
   TempDir dir;
   Service service(dir);
@@ -178,7 +239,12 @@ TEST(Serve, FailuresAreReported) {
     ::testing::Matcher<std::string> err;
   };
   const Case cases[] = {
-      {"malformed configuration", "{", "", StartsWith("cmd(serve): config.Init: ")},
+      // Told as Go's decoder would, where it happened, without the parser's internals.
+      {"malformed configuration", "{\n  \"app\": x\n}", "",
+       "cmd(serve): config.Init: config.json: invalid character 'x' looking for beginning of value (line 2, column "
+       "10, offset 12)\n"},
+      {"no driver", R"({"database": {"write": {"host": "h", "port": 1}, "read": [{"host": "h", "port": 1}]}})", "",
+       "cmd(serve): repository.Init: config.json: the \"database\" section has no \"driver\" key (\"mysql\")\n"},
       {"unknown driver",
        R"({"database": {"driver": "nosuch", "write": {"host": "h", "port": 1}, "read": [{"host": "h", "port": 1}]}})",
        "", StartsWith("cmd(serve): repository.Init: ")},

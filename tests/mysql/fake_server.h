@@ -51,6 +51,11 @@ class ServerConn {
   }
   uint8_t last_seq() const { return last_seq_; }
   void ResetSeq() { seq_ = 0; }
+  // Makes the close that follows a reset (RST) rather than an orderly end.
+  void ResetOnClose() {
+    linger l{1, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+  }
 
   static std::string Int(uint64_t v, int bytes) {
     std::string s;

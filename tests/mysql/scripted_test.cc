@@ -485,6 +485,65 @@ TEST(BadServer, SilentServerHitsTheReadTimeout) {
   EXPECT_NE(client.log.Text().find("i/o timeout"), std::string::npos);
 }
 
+// A lost connection is logged in words, without the driver's own source
+// positions.
+TEST(BadServer, ResetConnectionIsLoggedInWords) {
+  FakeServer server([](ServerConn& c) {
+    c.Write(ServerConn::Handshake(kScramble, "mysql_native_password"));
+    c.AcceptAnyAuth();
+    std::string q;
+    c.ResetSeq();
+    c.Read(&q);
+    c.ResetOnClose();
+  });
+  Client client(server.Addr());
+  EXPECT_EQ(client.Open(), "invalid connection");
+  const std::string log = client.log.Text();
+  EXPECT_NE(log.find("lost the connection to the database server: read: connection reset by peer"), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find(".cc:"), std::string::npos) << log;
+}
+
+// Without a timeout in the DSN, connecting gives up after the default and
+// says which address did not answer: a listener whose queue is full drops
+// the connection attempt as an unreachable host does, and a server that
+// accepts but never greets.
+TEST(BadServer, ConnectingGivesUpAfterTheDefaultTimeout) {
+  int full = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(full, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(full, 0), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(full, reinterpret_cast<sockaddr*>(&a), &len);
+  const std::string fullAddr = "127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+  std::vector<int> queued;
+  for (int i = 0; i < 2; ++i) {
+    queued.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    ::connect(queued.back(), reinterpret_cast<sockaddr*>(&a), sizeof a);
+  }
+
+  FakeServer silent([](ServerConn& c) {
+    std::string q;
+    for (int i = 0; i < 2 && !c.Read(&q);) ++i;  // until the client goes away
+  });
+  const std::pair<std::string, std::string> cases[] = {
+      {fullAddr, "dial tcp " + fullAddr + ": i/o timeout"},
+      {silent.Addr(), "tcp " + silent.Addr() + ": no greeting from a database server within 5s"},
+  };
+  for (const auto& [addr, want] : cases) {
+    Client client(addr);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.Open(), want);
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(4900)) << addr;
+    EXPECT_LT(elapsed, std::chrono::milliseconds(7000)) << addr;
+  }
+  for (int fd : queued) ::close(fd);
+  ::close(full);
+}
+
 TEST(BadServer, ReadOnlyErrorRetriesOnAnotherConnection) {
   std::atomic<int> conns{0};
   FakeServer server([&](ServerConn& c) {

@@ -1,5 +1,7 @@
 // `fwkgen db` against the throwaway server: schema files, migrate, clean and
 // exec, each test in a database of its own.
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,34 @@ TEST_F(DbCommand, MigrateCreatesTablesThenBringsThemToChangedModels) {
   // A second run finds nothing that breaks.
   Db({"migrate"});
   EXPECT_EQ(ForeignKeys("post"), (V{"fk_post_author|user_id|user"}));
+}
+
+// A renamed field adds a column and keeps the old one with its data; the old
+// one takes NULL, so inserts that no longer name it still work.
+TEST_F(DbCommand, MigrateKeepsARenamedColumnButLetsItBeNull) {
+  const std::string before = "package model\n\n// @Entity tableName=\"tag\"\ntype Tag struct {\n\t// @PrimaryKey\n"
+                             "\tID uint64\n\tLabel string\n}\n";
+  project_.Write("model/models.go", before);
+  Db({"json"});
+  Db({"migrate"});
+  Admin("INSERT INTO tag (id, label) VALUES (1, 'old')");
+
+  std::string after = before;
+  after.replace(after.find("Label"), 5, "Name");
+  project_.Write("model/models.go", after);
+  Db({"json"});
+  Db({"migrate"});
+  EXPECT_EQ(Columns("tag"), (V{"id|bigint(20) unsigned|NO|PRI", "name|varchar(255)|NO|", "label|varchar(255)|YES|"}));
+  Admin("INSERT INTO tag (id, name) VALUES (2, 'new')");
+  EXPECT_EQ(Query("SELECT id, name, COALESCE(label, '-') FROM tag ORDER BY id"), (V{"1||old", "2|new|-"}));
+
+  // A schema file older than the models is still applied, with a word.
+  std::filesystem::last_write_time(project_.path("database/mysql/create.json"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  testing_support::ProcessResult r = project_.Fwkgen({"db", "migrate"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "db migrate: database/mysql/create.json is older than model/models.go; `fwkgen db json` writes it "
+                   "from the models\n");
 }
 
 TEST_F(DbCommand, MigrateRecreatesAForeignKeyThatKeepsItsName) {

@@ -154,7 +154,20 @@ TEST(UpdateTable, ClausesBringTheLiveTableToTheTarget) {
     const char* text;
   } cases[] = {
       {"identical", plain, plain, ""},
-      {"live-only column stays", plain, MakeTable("t", {id, a, Col("old", "int")}), ""},
+      // A live-only column stays with its data; inserts no longer name it,
+      // so NOT NULL without a default gives way to NULL.
+      {"live-only column stays", plain, MakeTable("t", {id, a, Col("old", "int", false)}), ""},
+      {"live-only NOT NULL column takes NULL", plain, MakeTable("t", {id, a, Col("old", "int")}),
+       "ALTER TABLE `t` \n  MODIFY COLUMN `old` int"},
+      {"live-only date column takes NULL", plain, MakeTable("t", {id, a, Col("at", "datetime")}),
+       "ALTER TABLE `t` \n  MODIFY COLUMN `at` datetime NULL"},
+      {"live-only column with a default stays", plain,
+       MakeTable("t", {id, a, [] {
+                         Column c = Col("old", "int");
+                         c.DefaultValue = "0";
+                         return c;
+                       }()}),
+       ""},
       {"new first column", MakeTable("t", {Col("deleted_at", "timestamp", false), id, a}), plain,
        "ALTER TABLE `t` \n  ADD COLUMN `deleted_at` timestamp NULL FIRST"},
       {"changed and added columns, placed after their target predecessor",
@@ -189,7 +202,7 @@ TEST(UpdateTable, ClausesBringTheLiveTableToTheTarget) {
   };
   for (const Case& c : cases) EXPECT_EQ(stub::UpdateTable(c.target, c.current), c.text) << c.name;
   EXPECT_TRUE(stub::UpdateTableStatements(plain, plain).empty());
-  EXPECT_EQ(stub::UpdateTableStatements(cases[11].target, cases[11].current).size(), 2u);
+  EXPECT_EQ(stub::UpdateTableStatements(cases[14].target, cases[14].current).size(), 2u);
 }
 
 TEST(UpdateTable, ClausesComeInTheirFixedOrder) {

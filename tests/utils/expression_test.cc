@@ -83,4 +83,37 @@ TEST(MySQLSplit, CutsAtSemicolonsOutsideQuotes) {
   EXPECT_EQ(more.advance, 0u);
 }
 
+// Comments as MySQL reads them: their semicolons and quotes do not count.
+TEST(MySQLSplit, PassesOverComments) {
+  const std::pair<std::string_view, V> cases[] = {
+      {"select 1; -- a;b\nselect 2;", {"select 1", " -- a;b\nselect 2", ""}},
+      {"select 1 # it's; here\n;", {"select 1 # it's; here\n", ""}},
+      {"select /* a;b */ 1; select 2", {"select /* a;b */ 1", " select 2"}},
+      {"/*!40101 SET NAMES utf8; */;select 1", {"/*!40101 SET NAMES utf8; */", "select 1"}},
+      {"select 1\t--\t;\n;", {"select 1\t--\t;\n", ""}},
+      // Dashes without a blank after them are arithmetic, not a comment.
+      {"select 1--1; select 2", {"select 1--1", " select 2"}},
+      // Comment marks inside quotes are text.
+      {"select '-- x;'; select '/*'; select 3", {"select '-- x;'", " select '/*'", " select 3"}},
+      // An unclosed comment runs to the end.
+      {"select 1 /* a; b", {"select 1 /* a; b"}},
+      {"select 1 -- a; b", {"select 1 -- a; b"}},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(Split(text), want) << text;
+
+  // A comment the data may not have ended yet asks for more.
+  for (std::string_view part : {"select 1 -- a;", "select 1 /* a;", "select 1 -", "select 1 --", "select 1 /"}) {
+    EXPECT_FALSE(utils::MySQLSplit(part, false).token.has_value()) << part;
+  }
+}
+
+TEST(MySQLEmpty, OnlyBlanksAndCommentsAreEmpty) {
+  for (std::string_view empty : {"", " \n\t", "-- end", "\n# note\n/* x; */ ", "--\n"}) {
+    EXPECT_TRUE(utils::MySQLEmpty(empty)) << empty;
+  }
+  for (std::string_view statement : {"select 1", "-- a\nselect 1", "/*!40101 SET NAMES utf8 */", "--x"}) {
+    EXPECT_FALSE(utils::MySQLEmpty(statement)) << statement;
+  }
+}
+
 }  // namespace

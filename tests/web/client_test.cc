@@ -100,8 +100,24 @@ TEST_F(ClientTest, StatusesMapToResultsAndErrors) {
 TEST_F(ClientTest, TransportAndDecodingErrorsAreReturned) {
   Auth a;
   EXPECT_EQ(Do("GET", "ftp://x/", "", "", nullptr, &a).message(), "unsupported protocol scheme \"ftp\"");
-  EXPECT_THAT(Do("GET", "http://127.0.0.1:1/", "", "", nullptr, &a).message(),
-              ::testing::HasSubstr("dial tcp 127.0.0.1:1: "));
+  // Down: a bad gateway whose detail stays out of what a client is told.
+  base::Error down = Do("GET", "http://127.0.0.1:1/", "", "", nullptr, &a);
+  EXPECT_THAT(down.message(), ::testing::HasSubstr("dial tcp 127.0.0.1:1: "));
+  EXPECT_TRUE(down.Is(ErrBadGateway));
+  EXPECT_EQ(StatusOf(down), 502);
+  EXPECT_EQ(PublicMessage(down), "bad gateway");
+  // Too slow: a gateway time-out once the client's time is up.
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+  const std::string url = "http://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) + "/";
+  DefaultClient().Timeout = std::chrono::milliseconds(300);
+  auto start = std::chrono::steady_clock::now();
+  base::Error slow = Do("GET", url, "", "", nullptr, &a);
+  DefaultClient().Timeout = {};
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_TRUE(slow.Is(ErrGatewayTimeout)) << slow.message();
+  EXPECT_EQ(StatusOf(slow), 504);
+  EXPECT_EQ(PublicMessage(slow), "gateway timeout");
   test::TestServer server(app);
   int wrong = 0;
   EXPECT_EQ(Do("GET", server.url("/auth"), "good", "", nullptr, &wrong).message(),

@@ -170,6 +170,30 @@ TEST_P(ServerTest, BadRequestsAreAnsweredAndClosed) {
   EXPECT_THAT(fine.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n"));
 }
 
+// Beast's fields cannot hold 64 KiB; such a field is too large however
+// high the header limit is, in the header and in a chunked body's trailer.
+TEST_P(ServerTest, FieldsOf64KiBGet431AndServerGoesOn) {
+  test::TestServer server(app, options());
+  const std::string big(65535, 'a');
+  const std::string requests[] = {
+      "GET /x HTTP/1.1\r\nHost: t\r\nX: " + big + "\r\n\r\n",
+      "GET /x HTTP/1.1\r\nHost: t\r\nX: " + big + big + "\r\n\r\n",
+      "GET /x HTTP/1.1\r\nHost: t\r\n" + big + ": v\r\n\r\n",
+      "POST /echo HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nz\r\n0\r\nT: " + big +
+          "\r\n\r\n",
+  };
+  for (const std::string& request : requests) {
+    test::RawClient client(server.port());
+    client.send(request);
+    bool closed = false;
+    EXPECT_THAT(client.readUntilClosed(2s, &closed), StartsWith("HTTP/1.1 431 Request Header Fields Too Large\r\n"));
+    EXPECT_TRUE(closed);
+  }
+  test::RawClient fine(server.port());
+  fine.send("GET /pair/still/up HTTP/1.1\r\nHost: t\r\n\r\n");
+  EXPECT_THAT(fine.readResponse(), StartsWith("HTTP/1.1 200 OK\r\n"));
+}
+
 TEST_P(ServerTest, ThrowingCallbackGets500AndServerGoesOn) {
   test::TestServer server(app, options());
   test::RawClient c(server.port());

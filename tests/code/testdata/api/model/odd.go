@@ -2,9 +2,10 @@ package model
 
 import "time"
 
-// Log lines, without a primary key
+// Log lines, keyed by their text
 // @Entity tableName="logs"
 type Log struct {
+	// @PrimaryKey
 	Message   string    `json:"message"`
 	CreatedAt time.Time `json:"createdAt"`
 }
@@ -13,7 +14,7 @@ type Log struct {
 // @Entity tableName="products"
 // @Query name=Range where="Price >= ? and Price <= ?"
 // @Query name=OfType where="Type = ? and (Status = 1 or Status = 2)"
-// @QueryRow name=Cheapest where="Price < ?" orderBy="price, nope"
+// @QueryRow name=Cheapest where="Price < ?" orderBy="price desc, code"
 // @Delete name=Old where="Type = ? and UpdatedAt < now"
 type Product struct {
 	// @PrimaryKey
