@@ -126,9 +126,7 @@ type BrandCollection []Brand
   EXPECT_TRUE(has("products|idx_products_title|1|title")) << "index";
   EXPECT_TRUE(has("orders|fk_orders_coupon_code|coupon_code|coupons|code")) << "foreign key";
   EXPECT_TRUE(has("reviews|text|varchar(255)|NO|NULL|")) << "renamed";
-  EXPECT_TRUE(std::any_of(schema.begin(), schema.end(), [](const std::string& line) {
-    return line.starts_with("reviews|body|varchar(255)|");
-  })) << "the old column stays";
+  EXPECT_TRUE(has("reviews|body|varchar(255)|YES|NULL|")) << "the old column stays, and takes no value any more";
   EXPECT_TRUE(has("brands|name|varchar(64)|NO|NULL|")) << "model added";
   EXPECT_EQ(app->Row("SELECT body, text FROM reviews WHERE id = 901"), "kept|");
 
