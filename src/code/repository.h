@@ -66,8 +66,11 @@ class Repository : public Generator {
   void rowsLoop(Emitter& e, const RepositoryViews& v, const model::AttributeCollection& scan) const;
   void rowTail(Emitter& e, const RepositoryViews& v, const model::AttributeCollection& scan) const;
   void queryError(Emitter& e) const;
-  void execTail(Emitter& e) const;
+  // `checked`: the statement's error was tested already.
+  void execTail(Emitter& e, bool checked = false) const;
+  void nothingToUpdate(Emitter& e) const;
   void keyBlock(Emitter& e, const RepositoryViews& v, const model::Attribute& key) const;
+  void insertedKey(Emitter& e, const RepositoryViews& v, const model::AttributeCollection& columns) const;
   void constants(Emitter& e, const NamedOperation& op) const;
   std::string orderBy(const RepositoryViews& v, const NamedOperation& op) const;
   void transactionHead(Emitter& e) const;

@@ -40,6 +40,13 @@ std::string JoinValues(const RepositoryViews& v, const Link& l, const AttributeC
   return s;
 }
 
+// A missing row answers "not found" rather than the driver's own error.
+void notFound(Emitter& e) {
+  e.Line("\t\tif err == sql.ErrNoRows {");
+  e.Line("\t\t\treturn nil, web.ErrNotFound");
+  e.Line("\t\t}");
+}
+
 }  // namespace
 
 void Repository::modelLinks(Emitter& e, const RepositoryViews& v) const {
@@ -108,7 +115,7 @@ void Repository::linkGets(Emitter& e, const RepositoryViews& v, const Link& l) c
   rowsLoop(e, v, v.tableColumns);
 }
 
-// Unlike the detail query, a missing row is the database's own error.
+// A record that is not linked is not found, as in the detail query.
 void Repository::linkGet(Emitter& e, const RepositoryViews& v, const Link& l) const {
   const std::string camelT = utils::GoVariable(utils::MakeCamel(l.link.ModelName));
   head(e, LinkGetMethod(v, l));
@@ -142,6 +149,7 @@ void Repository::linkGet(Emitter& e, const RepositoryViews& v, const Link& l) co
   e.Para(")");
   e.Line("\tif err != nil {");
   if (!withoutPool) e.Line("\t\t$camel$.Release()");
+  notFound(e);
   e.Line("\t\treturn nil, err");
   e.Para("\t}");
   e.Line("\treturn $camel$, nil");
@@ -202,13 +210,26 @@ void Repository::linkCreate(Emitter& e, const RepositoryViews& v, const Link& l)
   e.Put("\t\t\"(");
   stub::ColumnsNamePrintf(e.out(), columns);
   e.Line(") \" +");
+  // A column the link itself has no value for keeps the default of its
+  // declaration instead of a zero.
+  std::string marks, values;
+  for (const Attribute& c : columns) {
+    const std::string value = JoinValue(v, l, c);
+    const bool keepDefault = value == stub::ZeroLiteral(c.AttributeType) && !c.DefautValue().empty() &&
+                             c.RefModelName() != v.Model && c.RefModelName() != l.link.ModelName;
+    if (!marks.empty()) marks += ", ";
+    marks += keepDefault ? "DEFAULT" : "?";
+    if (keepDefault) continue;
+    if (!values.empty()) values += ", ";
+    values += value;
+  }
   e.Put("\t\t\"VALUES(");
-  stub::ColumnsMarkPrintf(e.out(), columns.Len());
+  e.out() += marks;
   e.Para(")\"");
   transactionHead(e);
   EachRef(e, l);
   e.Put("\t\tresult, err := stmtExec(stmt, ");
-  e.out() += JoinValues(v, l, columns);
+  e.out() += values;
   e.Para(")");
   transactionTail(e);
 }
@@ -254,6 +275,7 @@ void Repository::linkSubGet(Emitter& e, const RepositoryViews& v, const Link& l)
   e.Para(")");
   e.Line("\tif err != nil {");
   if (!withoutPool) e.Line("\t\t$camelJ$.Release()");
+  notFound(e);
   e.Line("\t\treturn nil, err");
   e.Para("\t}");
   e.Line("\treturn $camelJ$, nil");
@@ -265,6 +287,10 @@ void Repository::linkSubUpdate(Emitter& e, const RepositoryViews& v, const Link&
   const AttributeCollection columns = l.join.UpdateColumns();
   const std::string camelJ = utils::GoVariable(utils::MakeCamel(l.join.ModelName));
   head(e, LinkSubUpdateMethod(v, l));
+  if (columns.empty()) {
+    nothingToUpdate(e);
+    return;
+  }
   e.Line("\tsqlx := \"UPDATE `$joinTable$` \" +");
   e.Put("\t\t\"SET ");
   stub::ColumnsNameMarkPrintf(e.out(), columns);

@@ -30,10 +30,12 @@ bool IsConstant(const NamedOperation& op, std::string_view name) {
 
 }  // namespace
 
-void Repository::execTail(Emitter& e) const {
-  e.Line("\tif err != nil {");
-  e.Line("\t\treturn 0, err");
-  e.Para("\t}");
+void Repository::execTail(Emitter& e, bool checked) const {
+  if (!checked) {
+    e.Line("\tif err != nil {");
+    e.Line("\t\treturn 0, err");
+    e.Para("\t}");
+  }
   e.Para("\trowsAffected, err := result.RowsAffected()");
   e.Line("\tif err != nil {");
   e.Line("\t\treturn 0, err");
@@ -76,10 +78,32 @@ static void Insert(Emitter& e, const RepositoryViews& v, const AttributeCollecti
   e.Para(")");
 }
 
+// The key the server gave an inserted row, stored into the record so that
+// the caller can answer with it. Only a single integer key can come back
+// from the insert's result. Ends as the exec tail does.
+void Repository::insertedKey(Emitter& e, const RepositoryViews& v, const AttributeCollection& columns) const {
+  const Attribute* key = v.autoIncrement && v.primaryKeys.Len() == 1 ? &v.primaryKeys[0] : nullptr;
+  const std::string type = key != nullptr ? key->AttributeType : "";
+  if (key == nullptr || columns.IndexOf(key->AttributeName) >= 0 || !stub::IsNumericType(type) ||
+      type.starts_with("float") || type.starts_with("complex")) {
+    return execTail(e);
+  }
+  e.Line("\tif err != nil {");
+  e.Line("\t\treturn 0, err");
+  e.Para("\t}");
+  e.Para("\tinsertID, err := result.LastInsertId()");
+  e.Line("\tif err != nil {");
+  e.Line("\t\treturn 0, err");
+  e.Para("\t}");
+  e.Set("key", key->AttributeName).Set("type", type);
+  e.Para("\t$camel$.$key$ = $type$(insertID)");
+  execTail(e, true);
+}
+
 void Repository::modelCreate(Emitter& e, const RepositoryViews& v) const {
   head(e, CreateMethod(v));
   Insert(e, v, v.createColumns, [&](const Attribute& k) { keyBlock(e, v, k); });
-  execTail(e);
+  insertedKey(e, v, v.createColumns);
 }
 
 void Repository::tagCreate(Emitter& e, const RepositoryViews& v) const {
@@ -89,8 +113,15 @@ void Repository::tagCreate(Emitter& e, const RepositoryViews& v) const {
     first = false;
     head(e, TagCreateMethod(v, op));
     Insert(e, v, op.columns, [&](const Attribute& k) { keyBlock(e, v, k); });
-    execTail(e);
+    insertedKey(e, v, op.columns);
   }
+}
+
+// A record without attributes that an update may set: there is no
+// statement to run ("SET" with nothing after it is not SQL).
+void Repository::nothingToUpdate(Emitter& e) const {
+  e.Line("\treturn 0, nil");
+  e.Line("}");
 }
 
 // The update of `columns` by the primary keys, stamping UpdatedAt.
@@ -112,6 +143,7 @@ static void UpdateByKeys(Emitter& e, const RepositoryViews& v, const AttributeCo
 
 void Repository::modelUpdate(Emitter& e, const RepositoryViews& v) const {
   head(e, UpdateMethod(v));
+  if (v.updateColumns.empty()) return nothingToUpdate(e);
   UpdateByKeys(e, v, v.updateColumns);
   execTail(e);
 }

@@ -13,7 +13,7 @@ base::Result<std::string> mysqlDataType(std::string_view fieldType) {
     std::string_view field, column;
   };
   static constexpr Entry kTypes[] = {
-      {"bool", "bit"},
+      {"bool", "tinyint(1)"},
       {"byte", "tinyint(3) unsigned"},
       {"uint8", "tinyint(3) unsigned"},
       {"int8", "tinyint(3)"},

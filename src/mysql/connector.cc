@@ -131,7 +131,10 @@ base::Result<std::unique_ptr<mysqlConn>> connector::connect(const sqldb::Context
     return base::Errorf("{} {}: the connection was closed before the database server's greeting", cfg.Net,
                         cfg.Addr);
   }
+  // Reads from here on have the read timeout, or none: the greeting's
+  // deadline must not outlive it.
   mc->buf.timeout = cfg.ReadTimeout;
+  mc->netConn->SetReadDeadline(std::nullopt);
   if (plugin.empty()) plugin = "mysql_native_password";
   auto resp = mc->auth(authData, plugin);
   if (!resp.ok()) {

@@ -58,8 +58,9 @@ bool SameForeignKey(const model::ForeignKey& a, const model::ForeignKey& b) {
   return a.ColumnName == b.ColumnName && a.RefTableName == b.RefTableName && a.RefColumnName == b.RefColumnName;
 }
 
-// The server reports a column declared "bit" (the type of a Go bool) as
-// "bit(1)"; both name one type, and taking them for two would rebuild the
+// The server reports a column declared "bit" (by "@DataType", or for a Go
+// bool by fwkgen before bools became tinyint(1)) as "bit(1)"; both name one
+// type, and taking them for two would rebuild the
 // table on every migration.
 bool SameDataType(std::string_view a, std::string_view b) {
   auto canonical = [](std::string_view t) { return t == "bit(1)" ? std::string_view("bit") : t; };

@@ -176,6 +176,52 @@ TEST(Config, RefusesMoreModelsThanAnInt64Holds) {
   }
 }
 
+// The link segment of a script's URL is the route's: the camel form of the
+// link model, also when its name begins with the model's own.
+TEST(CodeBash, LinkPathsAreTheRoutes) {
+  Project p;
+  p.Write("model/models.go", R"(package model
+
+// @Entity tableName="teams"
+type Team struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64
+}
+
+// @Entity tableName="team_groups"
+type TeamGroup struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID uint64
+}
+
+// @Entity tableName="team_group_links"
+// @Ignore
+type TeamGroupLink struct {
+	// @Ref Team.ID
+	TeamID uint64
+	// @Ref TeamGroup.ID
+	TeamGroupID uint64
+	Rank        int
+}
+)");
+  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
+  ASSERT_EQ(p.Fwkgen({"code", "bash"}).err, "");
+  const std::string route = p.Read("route/team.go");
+  const std::string script = p.Read("stub/bash/team.bash");
+  for (const char* path : {"/team/:id/teamGroup/\"", "/team/:id/teamGroup/:teamGroupID\""}) {
+    EXPECT_NE(route.find(path), std::string::npos) << path;
+  }
+  EXPECT_NE(script.find("getTeamGroups() {\n\t_id=${_id:-0}\n\tcurl -X GET \"${baseUrl}/team/${_id}/teamGroup/\""),
+            std::string::npos)
+      << script;
+  EXPECT_NE(script.find("\t_teamGroupID=${_teamGroupID:-0}\n\tcurl -X GET "
+                        "\"${baseUrl}/team/${_id}/teamGroup/${_teamGroupID}\""),
+            std::string::npos)
+      << script;
+}
+
 TEST(CodeBash, WritesARequestScriptPerTableModel) {
   Project p;
   WriteFixture(p);
@@ -188,8 +234,8 @@ TEST(CodeBash, WritesARequestScriptPerTableModel) {
   EXPECT_FALSE(p.Exists("stub/bash/member.bash"));
   const std::string tag = p.Read("stub/bash/tag.bash");
   for (const char* line : {"applyTagCode() {\n\tcurl -X POST \"${baseUrl}/apply/tag/code/\"",
-                           "getTag() {\n\t_code=\"\"\n\tcurl -X GET \"${baseUrl}/tag/${_code}\"",
-                           "getTeamTag() {\n\t_code=\"\"\n\t_teamID=0\n"}) {
+                           "getTag() {\n\t_code=${_code:-\"\"}\n\tcurl -X GET \"${baseUrl}/tag/${_code}\"",
+                           "getTeamTag() {\n\t_code=${_code:-\"\"}\n\t_teamID=${_teamID:-0}\n"}) {
     EXPECT_NE(tag.find(line), std::string::npos) << line;
   }
   for (const char* script : {"team", "tag", "post"}) {

@@ -93,6 +93,55 @@ TEST(DataLayer, WithoutPoolAllocatesRecordsDirectly) {
   }
 }
 
+// Records with nothing an update may set run no statement ("SET" followed
+// by nothing is not SQL): a join model holding its keys and creation time,
+// and a model of keys alone.
+TEST(DataLayer, NothingToUpdate) {
+  Project p;
+  p.Write("model/models.go", R"(package model
+
+import "time"
+
+// @Entity tableName="users"
+type User struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID   uint64
+	Name string
+}
+
+// @Entity tableName="labels"
+type Label struct {
+	// @PrimaryKey
+	Code string
+}
+
+// @Entity tableName="user_labels"
+// @Ignore
+type UserLabel struct {
+	// @PrimaryKey
+	// @Ref User.ID
+	UserID uint64
+	// @PrimaryKey
+	// @Ref Label.Code
+	LabelCode string
+	CreatedAt *time.Time
+}
+)");
+  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
+  const std::string user = p.Read("repository/user.go");
+  EXPECT_NE(user.find("// UpdateUserLabel return int64, error\n// Attributes: \n"
+                      "func (r *UserRepository) UpdateUserLabel(userLabel *model.UserLabel) (int64, error) {\n\n"
+                      "\treturn 0, nil\n}\n"),
+            std::string::npos)
+      << user;
+  EXPECT_NE(p.Read("repository/label.go")
+                .find("func (r *LabelRepository) UpdateLabel(label *model.Label) (int64, error) {\n\n"
+                      "\treturn 0, nil\n}\n"),
+            std::string::npos);
+  EXPECT_EQ(GofmtErrors(p.dir()), "");
+}
+
 // Method lines of one file: "Name(params) results" for each exported method
 // of the repository, member of the contract or function of the proxy.
 std::vector<std::string> Signatures(const std::string& text, const std::regex& line) {

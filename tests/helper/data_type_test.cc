@@ -9,7 +9,7 @@ TEST(DataType, FieldTypesMapToMysqlColumnTypes) {
     const char* field;
     const char* column;
   } cases[] = {
-      {"bool", "bit"},
+      {"bool", "tinyint(1)"},
       {"byte", "tinyint(3) unsigned"},
       {"uint8", "tinyint(3) unsigned"},
       {"int8", "tinyint(3)"},

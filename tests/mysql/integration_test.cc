@@ -426,6 +426,13 @@ TEST_F(MySQL, CancellationAndReadTimeout) {
   EXPECT_EQ(e.message(), "invalid connection");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_NE(log.Text().find("i/o timeout"), std::string::npos);
+
+  // The time limit of connecting ends with the greeting: without a read
+  // timeout, a connection older than it still reads.
+  auto lasting = OpenOrDie(mysqltest::RootDSN("", "timeout=200ms"));
+  ASSERT_FALSE(lasting->QueryRow("SELECT 1").Scan(&v));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_FALSE(lasting->QueryRow("SELECT SLEEP(0.3)").Scan(&v));
 }
 
 TEST_F(MySQL, SessionSettings) {

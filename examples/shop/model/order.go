@@ -4,7 +4,7 @@ import "time"
 
 // Order placed by a user.
 // @Entity tableName="orders"
-// @Delete name=purgeCancelled where="Status = -1"
+// @Delete name=PurgeCancelled where="Status = -1"
 type Order struct {
 	// @PrimaryKey
 	// @AutoIncrement

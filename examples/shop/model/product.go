@@ -5,9 +5,9 @@ import "time"
 // Product for sale.
 // @Entity tableName="products"
 // @Index CategoryID
-// @Query name=byCategory where="CategoryID = ?" orderBy="Price desc"
-// @QueryRow name=bySku where="Sku = ?"
-// @Update name=reprice set="Price" where="ID = ?"
+// @Query name=ByCategory where="CategoryID = ?" orderBy="Price desc"
+// @QueryRow name=BySku where="Sku = ?"
+// @Update name=Reprice set="Price" where="ID = ?"
 type Product struct {
 	// @PrimaryKey
 	// @AutoIncrement

@@ -1,11 +1,15 @@
 package command
 
 import (
+	"context"
+	"errors"
 	"fmt"
 	"log"
 	"net/http"
 	"os"
+	"os/signal"
 	"path/filepath"
+	"syscall"
 	"time"
 
 	"github.com/fernwick/app-stub/config"
@@ -72,12 +76,43 @@ func runServe(c *cmd.Command, args []string) error {
 
 	log.Printf("%s(%d) %s:%s\n", name, os.Getpid(), network, addr)
 
-	if err := app.ListenAndServe(network, addr, func(s *http.Server) {
+	// SIGINT and SIGTERM stop the service cleanly: no new connections, the
+	// requests in flight answered (for at most the write time-out), the
+	// unix socket removed, then the database closed by the deferred Close.
+	signals := make(chan os.Signal, 1)
+	signal.Notify(signals, syscall.SIGINT, syscall.SIGTERM)
+	defer signal.Stop(signals)
+	served := make(chan *http.Server, 1)
+	stopped := make(chan struct{})
+	go func() {
+		s := <-served
+		<-signals
+		grace := s.WriteTimeout
+		if grace <= 0 {
+			grace = 10 * time.Second
+		}
+		ctx, cancel := context.WithTimeout(context.Background(), grace)
+		defer cancel()
+		if err := s.Shutdown(ctx); err != nil {
+			log.Printf("shutdown: %v\n", err)
+		}
+		close(stopped)
+	}()
+
+	err = app.ListenAndServe(network, addr, func(s *http.Server) {
 		s.ReadTimeout = time.Duration(server.ReadTimeout) * time.Second
 		s.ReadHeaderTimeout = time.Duration(server.ReadHeaderTimeout) * time.Second
 		s.WriteTimeout = time.Duration(server.WriteTimeout) * time.Second
 		s.IdleTimeout = time.Duration(server.IdleTimeout) * time.Second
-	}); err != nil {
+		served <- s
+	})
+	if errors.Is(err, http.ErrServerClosed) {
+		// Shutdown returns ListenAndServe at once; wait for the requests.
+		<-stopped
+		log.Printf("%s(%d) stopped\n", name, os.Getpid())
+		return nil
+	}
+	if err != nil {
 		return fmt.Errorf("serve: %v", err)
 	}
 	return nil

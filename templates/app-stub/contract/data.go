@@ -1,8 +1,12 @@
 package contract
 
-import "github.com/fernwick/app-stub/model"
+import (
+	"context"
+
+	"github.com/fernwick/app-stub/model"
+)
 
 // DataRepository the application's own data: the caller behind a token
 type DataRepository interface {
-	GetAuthByAccessToken(accessToken string) (*model.Auth, error)
+	GetAuthByAccessToken(ctx context.Context, accessToken string) (*model.Auth, error)
 }

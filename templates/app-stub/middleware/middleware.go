@@ -1,8 +1,10 @@
 package middleware
 
 import (
+	"context"
 	"net/url"
 	"strings"
+	"time"
 
 	"github.com/fernwick/app-stub/config"
 	"github.com/fernwick/app-stub/proxy"
@@ -67,7 +69,9 @@ func bearerAuth(c *web.Ctx, rights []int64) error {
 	if token == "" {
 		return web.ErrUnauthorized
 	}
-	auth, err := proxy.GetAuthByAccessToken(token)
+	ctx, cancel := lookupContext(c)
+	auth, err := proxy.GetAuthByAccessToken(ctx, token)
+	cancel()
 	if err != nil {
 		return err
 	}
@@ -80,6 +84,17 @@ func bearerAuth(c *web.Ctx, rights []int64) error {
 		}
 	}
 	return nil
+}
+
+// lookupContext bounds the token lookup by the request's own limits: it ends
+// with the request, and early enough within the server's write time-out
+// that the "gateway timeout" answer still reaches the client.
+func lookupContext(c *web.Ctx) (context.Context, context.CancelFunc) {
+	limit := time.Duration(config.Server().WriteTimeout) * time.Second
+	if limit <= 0 {
+		return context.WithCancel(c.Context())
+	}
+	return context.WithTimeout(c.Context(), limit-limit/4)
 }
 
 // CheckCors admits an origin on the configured domain or one of its

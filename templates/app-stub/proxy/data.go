@@ -1,6 +1,8 @@
 package proxy
 
 import (
+	"context"
+
 	"github.com/fernwick/app-stub/model"
 	"github.com/fernwick/app-stub/repository"
 )
@@ -10,6 +12,6 @@ var (
 )
 
 // GetAuthByAccessToken return *model.Auth, error
-func GetAuthByAccessToken(accessToken string) (*model.Auth, error) {
-	return dataRepository.GetAuthByAccessToken(accessToken)
+func GetAuthByAccessToken(ctx context.Context, accessToken string) (*model.Auth, error) {
+	return dataRepository.GetAuthByAccessToken(ctx, accessToken)
 }

@@ -1,6 +1,7 @@
 package repository
 
 import (
+	"context"
 	"net/http"
 	"sync"
 
@@ -30,10 +31,12 @@ func CreateDataRepository() contract.DataRepository {
 type DataRepository struct {
 }
 
-// GetAuthByAccessToken asks the token-verification service who holds the token
-func (r *DataRepository) GetAuthByAccessToken(accessToken string) (*model.Auth, error) {
+// GetAuthByAccessToken asks the token-verification service who holds the
+// token, for no longer than ctx allows: a service that cannot be reached is
+// web.ErrBadGateway, one too slow web.ErrGatewayTimeout
+func (r *DataRepository) GetAuthByAccessToken(ctx context.Context, accessToken string) (*model.Auth, error) {
 	auth := model.CreateAuth()
-	if err := web.Do(http.MethodGet, config.AuthUrl(), accessToken, nil, nil, auth, nil); err != nil {
+	if err := web.DoContext(ctx, http.MethodGet, config.AuthUrl(), accessToken, nil, nil, auth, nil); err != nil {
 		auth.Release()
 		return nil, err
 	}

@@ -85,7 +85,8 @@ func openDatabase(cluster *config.DatabaseCluster, host *config.DatabaseHost) (*
 	if err != nil {
 		return nil, err
 	}
-	db.SetMaxIdleConns(0)
+	db.SetMaxIdleConns(64)
+	db.SetConnMaxIdleTime(time.Minute)
 	return db, nil
 }
 
@@ -167,9 +168,12 @@ func now() *time.Time {
 
 // max return the largest key of tableName congruent to appID modulo appNum,
 // 0 when there is none: key creation goes on from there in steps of appNum.
+// Keys are compared as numbers, also in a text column, where "9" would
+// otherwise beat "13"; text keys that are not numbers are left out.
 func max(tableName string, key string, appID uint64, appNum uint64) (uint64, error) {
-	sqlx := "SELECT IFNULL(MAX(" + quoteName(key) + "), 0) FROM " + quoteName(tableName) +
-		" WHERE " + quoteName(key) + " % ? = ?"
+	column := quoteName(key)
+	sqlx := "SELECT IFNULL(MAX(CAST(" + column + " AS UNSIGNED)), 0) FROM " + quoteName(tableName) +
+		" WHERE " + column + " REGEXP '^[0-9]+$' AND CAST(" + column + " AS UNSIGNED) % ? = ?"
 	var value uint64
 	if err := queryRow(sqlx, appNum, appID).Scan(&value); err != nil {
 		return 0, err

@@ -55,6 +55,7 @@ type UserRole struct {
 	UserID uint64 `json:"userID"`
 	// @Ref Role.ID
 	RoleID    uint64     `json:"roleID"`
+	// @DefautValue 1
 	Level     int        `json:"level"`
 	CreatedAt *time.Time `json:"createdAt"`
 }
