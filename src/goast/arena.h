@@ -57,8 +57,9 @@ class Arena {
     return {data, n};
   }
 
-  template <typename T>
-  Span<T> Copy(const std::vector<T>& items) {
+  // Copies a contiguous container (std::vector, small_vector).
+  template <typename Container>
+  auto Copy(const Container& items) {
     return Copy(items.data(), items.size());
   }
 

@@ -257,8 +257,8 @@ Decl Parser::ParseGenDecl(Tok keyword) {
     file_.type_decls.push_back(type_decl);
     decl.type_decl = type_decl;
   }
-  std::vector<Expr*> names;
-  std::vector<TypeSpec*> specs;
+  List<Expr*> names;
+  List<TypeSpec*> specs;
   auto spec = [&](const CommentGroup* doc, int index) {
     switch (keyword) {
       case Tok::kImport:
@@ -305,9 +305,9 @@ void Parser::ParseImportSpec() {
   file_.imports.push_back(spec);
 }
 
-std::vector<Expr*> Parser::ParseValueSpec(Tok keyword, int index) {
+List<Expr*> Parser::ParseValueSpec(Tok keyword, int index) {
   uint32_t at = pos();
-  std::vector<Expr*> names = ParseIdentList();
+  List<Expr*> names = ParseIdentList();
   Expr* type = nullptr;
   bool has_values = false;
   if (keyword == Tok::kConst) {

@@ -1,5 +1,6 @@
 #include "goast/scanner.h"
 
+#include <array>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -11,6 +12,20 @@ namespace goast {
 namespace {
 
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
+
+// ASCII classes for the loops that run over most bytes of a file.
+constexpr uint8_t kBlank = 1;       // space, tab, carriage return
+constexpr uint8_t kIdentByte = 2;   // letter, digit or '_'
+constexpr std::array<uint8_t, 256> kAsciiClass = [] {
+  std::array<uint8_t, 256> t{};
+  t[' '] = t['\t'] = t['\r'] = kBlank;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = t[c - 'a' + 'A'] = kIdentByte;
+  for (int c = '0'; c <= '9'; ++c) t[c] = kIdentByte;
+  t['_'] = kIdentByte;
+  return t;
+}();
+
+uint8_t ClassOf(char c) { return kAsciiClass[static_cast<unsigned char>(c)]; }
 bool IsHex(char c) { return IsDecimal(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 char Lower(char c) { return static_cast<char>(c | 0x20); }
 
@@ -91,17 +106,14 @@ char32_t Scanner::RuneAt(size_t pos, size_t& size) {
 }
 
 void Scanner::SkipWhitespace() {
-  while (pos_ < src_.size()) {
-    char c = src_[pos_];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++pos_;
-    } else if (c == '\n' && !insert_semi_) {
-      ++pos_;
-      ++line_;
-    } else {
-      break;
-    }
+  const char* p = src_.data() + pos_;
+  const char* end = src_.data() + src_.size();
+  for (; p < end; ++p) {
+    if (ClassOf(*p) == kBlank) continue;
+    if (*p != '\n' || insert_semi_) break;
+    ++line_;
   }
+  pos_ = p - src_.data();
 }
 
 // True when the comment(s) starting at `pos` run to the end of the line, so
@@ -149,15 +161,12 @@ void Scanner::ScanComment() {
 }
 
 void Scanner::ScanIdentifier() {
-  while (pos_ < src_.size()) {
-    unsigned char c = static_cast<unsigned char>(src_[pos_]);
-    if (c < 0x80) {
-      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || IsDecimal(c)) {
-        ++pos_;
-        continue;
-      }
-      return;
-    }
+  for (;;) {
+    const char* p = src_.data() + pos_;
+    const char* end = src_.data() + src_.size();
+    while (p < end && ClassOf(*p) == kIdentByte) ++p;
+    pos_ = p - src_.data();
+    if (p == end || static_cast<unsigned char>(*p) < 0x80) return;
     size_t size;
     char32_t r = RuneAt(pos_, size);
     if (!IsLetter(r) && !IsDigit(r)) return;
