@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "base/log.h"
 #include "goast/goast.h"
@@ -28,6 +32,75 @@ base::Result<std::vector<std::string>> ReadDirNames(const std::string& dir) {
   return names;
 }
 
+// Parses a list of files ahead of the caller, who takes the trees in list
+// order. Parsing is most of the reader's work and each file stands alone, so
+// helper threads parse while the caller reads models out of earlier trees;
+// a bounded window of finished trees keeps memory near one file's worth.
+class ParseAhead {
+ public:
+  explicit ParseAhead(std::vector<std::string> paths) : paths_(std::move(paths)), trees_(paths_.size()) {
+    unsigned cores = std::thread::hardware_concurrency();
+    size_t helpers = std::min<size_t>(cores > 1 ? cores - 1 : 0, kMaxHelpers);
+    helpers = std::min(helpers, paths_.size() / 2);  // not worth a thread for one or two files
+    window_ = 2 * (helpers + 1);
+    for (size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+  }
+
+  ~ParseAhead() {
+    {
+      std::lock_guard lock(mu_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : helpers_) t.join();
+  }
+
+  size_t size() const { return paths_.size(); }
+
+  // The tree of file i; files are taken in order, each once.
+  base::Result<goast::File> Take(size_t i) {
+    std::unique_lock lock(mu_);
+    taken_ = i;
+    wake_.notify_all();  // the window has moved
+    if (next_ == i) {  // no helper has started it: parse it here
+      ++next_;
+      lock.unlock();
+      return goast::ParseFile(paths_[i]);
+    }
+    wake_.wait(lock, [&] { return trees_[i].has_value(); });
+    base::Result<goast::File> tree = std::move(*trees_[i]);
+    trees_[i].reset();
+    return tree;
+  }
+
+ private:
+  static constexpr size_t kMaxHelpers = 3;
+
+  void Help() {
+    std::unique_lock lock(mu_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || (next_ < paths_.size() && next_ < taken_ + window_); });
+      if (stop_) return;
+      size_t i = next_++;
+      lock.unlock();
+      base::Result<goast::File> tree = goast::ParseFile(paths_[i]);
+      lock.lock();
+      trees_[i].emplace(std::move(tree));
+      wake_.notify_all();
+    }
+  }
+
+  const std::vector<std::string> paths_;
+  std::vector<std::optional<base::Result<goast::File>>> trees_;
+  std::vector<std::thread> helpers_;
+  size_t window_ = 0;
+  std::mutex mu_;
+  std::condition_variable wake_;
+  size_t next_ = 0;   // the first file no one has started
+  size_t taken_ = 0;  // the file the caller is taking or has last taken
+  bool stop_ = false;
+};
+
 bool IsTokenDelimiter(char c) { return c == '(' || c == ')' || c == ',' || c == '.' || c == '='; }
 
 }  // namespace
@@ -35,10 +108,14 @@ bool IsTokenDelimiter(char c) { return c == '(' || c == ')' || c == ',' || c == 
 base::Result<model::ModelCollection> ParseModels(const std::string& dir) {
   auto names = ReadDirNames(dir);
   if (!names.ok()) return names.error();
-  model::ModelCollection models;
+  std::vector<std::string> paths;
   for (const std::string& name : *names) {
-    if (!name.ends_with(".go") || name.ends_with("data.go")) continue;
-    auto file = goast::ParseFile((std::filesystem::path(dir) / name).string());
+    if (name.ends_with(".go") && !name.ends_with("data.go")) paths.push_back((std::filesystem::path(dir) / name).string());
+  }
+  ParseAhead trees(std::move(paths));
+  model::ModelCollection models;
+  for (size_t i = 0; i < trees.size(); ++i) {
+    base::Result<goast::File> file = trees.Take(i);
     if (!file.ok()) return file.error();
     for (const goast::TypeDecl* decl : file->type_decls) {
       if (!decl->doc) continue;  // only commented declarations are models
@@ -90,8 +167,8 @@ model::TagCollection parseTags(const goast::CommentGroup* group) {
   return tags;
 }
 
-std::vector<std::string> parseComment(std::string_view line) {
-  std::vector<std::string> tokens;
+std::vector<std::string_view> parseComment(std::string_view line) {
+  std::vector<std::string_view> tokens;
   size_t start = 0;
   bool in_quote = false;
   auto pending = [&](size_t end) {
@@ -110,7 +187,7 @@ std::vector<std::string> parseComment(std::string_view line) {
       start = i + 1;
     } else if (IsTokenDelimiter(c)) {
       pending(i);
-      tokens.emplace_back(1, c);
+      tokens.push_back(line.substr(i, 1));
       start = i + 1;
     }
   }
@@ -120,9 +197,10 @@ std::vector<std::string> parseComment(std::string_view line) {
 
 model::Tag parseTag(std::string_view line) {
   model::Tag tag;
-  std::vector<model::Value> values;
-  const std::vector<std::string> tokens = parseComment(line);
+  const std::vector<std::string_view> tokens = parseComment(line);
   const size_t n = tokens.size();
+  std::vector<model::Value> values;
+  values.reserve(n);
   // The tokens from `from` up to and including the first ")" (or the end),
   // joined; `next` receives the index after them.
   auto group = [&](size_t from, size_t& next) {
@@ -139,7 +217,7 @@ model::Tag parseTag(std::string_view line) {
     return joined;
   };
   for (size_t i = 0; i < n;) {
-    const std::string& t = tokens[i];
+    const std::string_view t = tokens[i];
     if (t == "(" || t == ")" || t == "," || t == "//") {
       ++i;
     } else if (t[0] == '@') {
@@ -147,14 +225,14 @@ model::Tag parseTag(std::string_view line) {
       ++i;
     } else if (i + 1 < n && tokens[i + 1] == "=") {
       if (i + 2 >= n) {  // "key =" at the end of the line
-        values.push_back({t, ""});
+        values.push_back({std::string(t), ""});
         i += 2;
       } else if (i + 3 < n && tokens[i + 3] == "(") {
         size_t next;
-        values.push_back({t, group(i + 2, next)});
+        values.push_back({std::string(t), group(i + 2, next)});
         i = next;
       } else {
-        values.push_back({t, tokens[i + 2]});
+        values.push_back({std::string(t), std::string(tokens[i + 2])});
         i += 3;
       }
     } else if (i + 1 < n && tokens[i + 1] == "(") {
@@ -162,7 +240,7 @@ model::Tag parseTag(std::string_view line) {
       values.push_back({"", group(i, next)});
       i = next;
     } else {
-      values.push_back({"", t});
+      values.push_back({"", std::string(t)});
       ++i;
     }
   }
