@@ -10,8 +10,6 @@
 namespace goast {
 namespace {
 
-constexpr int kMaxDepth = 1000;
-
 // The value of a string literal as written in the source; false when it is
 // not a well-formed literal (the scanner has already rejected those).
 bool Unquote(std::string_view lit, std::string& out) {
@@ -107,16 +105,12 @@ bool IsTypeElem(const Expr* x) {
 
 }  // namespace
 
-DepthGuard::DepthGuard(Parser& p) : p_(p) {
-  if (++p_.depth_ > kMaxDepth) p_.ErrorAt(p_.pos(), "exceeded max nesting depth");
-}
-
 Parser::Parser(File& file) : file_(file), arena_(file.arena()), scanner_(file.source()) { tok_.line = 0; }
 
 // ---- Tokens and comments ----------------------------------------------------
 
 void Parser::NextToken() {
-  tok_ = scanner_.Scan();
+  scanner_.Scan(tok_);
   if (scanner_.failed()) throw SyntaxError{scanner_.error_offset(), scanner_.error_message()};
 }
 

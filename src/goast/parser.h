@@ -153,7 +153,11 @@ class Parser {
 // Bounds the recursion so that absurdly nested input fails cleanly.
 class DepthGuard {
  public:
-  explicit DepthGuard(Parser& p);
+  static constexpr int kMaxDepth = 1000;
+
+  explicit DepthGuard(Parser& p) : p_(p) {
+    if (++p_.depth_ > kMaxDepth) p_.ErrorAt(p_.pos(), "exceeded max nesting depth");
+  }
   ~DepthGuard() { --p_.depth_; }
 
  private:

@@ -405,8 +405,14 @@ void Scanner::ScanRune() {
 }
 
 Token Scanner::Scan() {
-  SkipWhitespace();
   Token t;
+  Scan(t);
+  return t;
+}
+
+void Scanner::Scan(Token& t) {
+  SkipWhitespace();
+  t.lit = {};
   t.offset = static_cast<uint32_t>(pos_);
   t.line = line_;
   if (failed_) pos_ = src_.size();
@@ -416,10 +422,10 @@ Token Scanner::Scan() {
       insert_semi_ = false;
       t.tok = Tok::kSemicolon;
       t.lit = "\n";
-      return t;
+      return;
     }
     t.tok = Tok::kEOF;
-    return t;
+    return;
   }
 
   size_t start = pos_;
@@ -436,7 +442,6 @@ Token Scanner::Scan() {
     t.tok = tok;
     t.lit = src_.substr(start, pos_ - start);
     insert_semi_ = insert;
-    return t;
   };
 
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
@@ -472,7 +477,7 @@ Token Scanner::Scan() {
       insert_semi_ = false;
       t.tok = Tok::kSemicolon;
       t.lit = "\n";
-      return t;
+      return;
     case '"':
       --pos_;
       ScanString();
@@ -523,7 +528,7 @@ Token Scanner::Scan() {
           insert_semi_ = false;
           t.tok = Tok::kSemicolon;
           t.lit = "\n";
-          return t;
+          return;
         }
         ScanComment();
         insert = insert_semi_;
