@@ -9,6 +9,8 @@
 #include <optional>
 #include <thread>
 
+#include <boost/container/small_vector.hpp>
+
 #include "base/log.h"
 #include "goast/goast.h"
 
@@ -161,18 +163,24 @@ void parseFieldType(std::string& buffer, const goast::Expr* type) {
 }
 
 model::TagCollection parseTags(const goast::CommentGroup* group) {
-  model::TagCollection tags;
-  if (group)
-    for (const goast::Comment& c : group->list) tags.Add(parseTag(c.text));
-  return tags;
+  std::vector<model::Tag> tags;
+  if (group) {
+    tags.reserve(group->list.size);
+    for (const goast::Comment& c : group->list) tags.push_back(parseTag(c.text));
+  }
+  return model::TagCollection(std::move(tags));
 }
 
-std::vector<std::string_view> parseComment(std::string_view line) {
-  std::vector<std::string_view> tokens;
+namespace {
+
+// parseComment's cutting, into any list of views (parseTag keeps its tokens
+// inline: comment lines are many and their tokens few).
+template <typename Tokens>
+void CutComment(std::string_view line, Tokens& tokens) {
   size_t start = 0;
   bool in_quote = false;
   auto pending = [&](size_t end) {
-    if (end > start) tokens.emplace_back(line.substr(start, end - start));
+    if (end > start) tokens.push_back(line.substr(start, end - start));
   };
   for (size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
@@ -192,12 +200,20 @@ std::vector<std::string_view> parseComment(std::string_view line) {
     }
   }
   pending(line.size());
+}
+
+}  // namespace
+
+std::vector<std::string_view> parseComment(std::string_view line) {
+  std::vector<std::string_view> tokens;
+  CutComment(line, tokens);
   return tokens;
 }
 
 model::Tag parseTag(std::string_view line) {
   model::Tag tag;
-  const std::vector<std::string_view> tokens = parseComment(line);
+  boost::container::small_vector<std::string_view, 24> tokens;
+  CutComment(line, tokens);
   const size_t n = tokens.size();
   std::vector<model::Value> values;
   values.reserve(n);
