@@ -2,7 +2,7 @@
 // through ParseGenDecl, which records type declarations at any depth.
 #include "goast/parser.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace goast {
 namespace {

@@ -1,6 +1,6 @@
 // Facts derived from the annotations of attributes and models, with the
 // defaults that apply when no annotation says otherwise.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "config/config.h"
 #include "helper/data_type.h"
