@@ -59,17 +59,23 @@ class ParseAhead {
 
   size_t size() const { return paths_.size(); }
 
-  // The tree of file i; files are taken in order, each once.
+  // The tree of file i; files are taken in order, each once. Rather than
+  // wait for a helper, the caller parses the next file no one has started.
   base::Result<goast::File> Take(size_t i) {
     std::unique_lock lock(mu_);
     taken_ = i;
     wake_.notify_all();  // the window has moved
-    if (next_ == i) {  // no helper has started it: parse it here
-      ++next_;
-      lock.unlock();
-      return goast::ParseFile(paths_[i]);
+    while (!trees_[i].has_value()) {
+      if (next_ < paths_.size() && next_ < taken_ + window_) {
+        size_t j = next_++;
+        lock.unlock();
+        base::Result<goast::File> tree = goast::ParseFile(paths_[j]);
+        lock.lock();
+        trees_[j].emplace(std::move(tree));
+        continue;
+      }
+      wake_.wait(lock, [&] { return trees_[i].has_value(); });
     }
-    wake_.wait(lock, [&] { return trees_[i].has_value(); });
     base::Result<goast::File> tree = std::move(*trees_[i]);
     trees_[i].reset();
     return tree;
