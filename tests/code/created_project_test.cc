@@ -265,6 +265,12 @@ TEST_F(CreatedProject, BuildsWithModels) {
 // authentication by the token service, then the rights the route requires.
 TEST_F(CreatedProject, ServesTheRightsRoutesThroughTheRealChain) {
   const std::string binary = root() + "/bin/shop-" + code_test::HostTarget();
+  if (!std::filesystem::exists(binary)) {  // run on its own: build what BuildsWithModels builds
+    ASSERT_EQ(Run({"fwkgen", "model", "Product", "Order", "Type", "Range"}).err, "");
+    ASSERT_EQ(Run({"fwkgen", "config"}).err, "");
+    ASSERT_EQ(Run({"fwkgen", "code"}).err, "");
+    ASSERT_EQ(Run({"fwkgen", "build"}).err, "");
+  }
   ASSERT_TRUE(std::filesystem::exists(binary));
   // The rights of the two models: order.read 4, order.write 8,
   // product.read 16, product.write 32. The caller reads both.

@@ -246,6 +246,8 @@ TEST_F(App, UserScopedRoutes) {
 }
 
 TEST_F(App, RefusedCallers) {
+  // One tag at least, so that the XML list below has an element to show.
+  Create("/tag/", R"({"label":"listed"})");
   const std::string tags = Count("tags");
   EXPECT_EQ(Expect(401, "GET", "/tag/", "", "").body, R"("unauthorized")");
   Expect(401, "POST", "/tag/", R"({"label":"x"})", "");
