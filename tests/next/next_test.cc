@@ -284,6 +284,12 @@ TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
   EXPECT_FALSE(fs::exists(pages + "note/label/detail"));
   EXPECT_FALSE(fs::exists(pages + "note/star"));
   EXPECT_TRUE(fs::exists(pages + "star/note/page.tsx"));
+  // A text status goes back to the server as text: Go refuses a number for it.
+  const std::string text_status = ReadFileOrDie(pages + "note/status/page.tsx");
+  EXPECT_NE(text_status.find("const status = useQueryText(\"status\")"), std::string::npos) << text_status;
+  EXPECT_NE(text_status.find("setSelected(String(item.value))"), std::string::npos) << text_status;
+  EXPECT_NE(ReadFileOrDie(pages + "label/status/page.tsx").find("useQueryKeys(\"id\", \"status\")"),
+            std::string::npos);
 
   // Projects in key order, each with its models that have pages.
   const std::string menu = ReadFileOrDie(root / "web/app/lib/data.ts");
