@@ -173,6 +173,53 @@ TEST(NextApi, OutsideAnyProjectWritesNothing) {
   EXPECT_TRUE(fs::is_empty(empty.path()));
 }
 
+// A link model without a table has no list page: its join pages go back to
+// the record, not to a page that does not exist.
+TEST(NextView, JoinPagesOfATablelessLinkGoBackToTheRecord) {
+  Project p;
+  p.Write("model/models.go", R"(package model
+
+import "time"
+
+// @Entity
+type User struct {
+	// @PrimaryKey
+	ID       uint64
+	UserName string
+}
+
+// @Entity tableName="teams"
+type Team struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID   uint64
+	Name string
+}
+
+// @Entity tableName="fans"
+// @Ignore
+type Fan struct {
+	// @PrimaryKey
+	// @Ref User.ID
+	UserID uint64
+	// @PrimaryKey
+	// @Ref Team.ID
+	TeamID    uint64
+	CreatedAt *time.Time
+}
+)");
+  auto r = p.Fwkgen({"next", "view"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string pages = kPages;
+  EXPECT_FALSE(p.Exists(pages + "team/user/page.tsx"));
+  for (const char* page : {"team/user/new/page.tsx", "team/user/detail/page.tsx"}) {
+    const std::string text = p.Read(pages + page);
+    EXPECT_NE(text.find("<Link href={`${baseUrl}/?id=${id}`}><IconPrevious /></Link>"), std::string::npos)
+        << page << "\n" << text;
+    EXPECT_EQ(text.find("/user/?id="), std::string::npos) << page;
+  }
+}
+
 TEST(NextView, WritesThePagesOfTheFixture) {
   Project p;
   p.Write("model/models.go", Golden("models.go.txt"));
