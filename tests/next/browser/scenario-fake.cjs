@@ -3,7 +3,8 @@
 // weight. Besides what the pages show it checks what reached the server
 // (GET /__state): an empty record refused, a link created.
 "use strict"
-const { option, assert, waitText, texts, waitUrl, click, field, replaceText } = require("./driver.cjs")
+const { option, assert, waitText, texts, waitUrl, click, field, replaceText, waitValue, chooseStatus } =
+  require("./driver.cjs")
 
 const api = option("api")
 
@@ -48,10 +49,7 @@ module.exports = function steps(page, { web, token, screenshot }) {
     ["edit form changes the record", async () => {
       const id = new URL(page.url()).searchParams.get("id")
       await click(page, `a[href="/shop/team/edit/?id=${id}"]`)
-      await page.waitForFunction(
-        () => [...document.querySelectorAll("input")].some((i) => i.value === "Gamma"),
-        { timeout },
-      )
+      await waitValue(page, "Gamma")
       await replaceText(page, "Team Name", "Gamma Two")
       await click(page, 'a[href="#save"]')
       await waitUrl(page, `^/shop/team/\\?id=${id}$`)
@@ -62,13 +60,8 @@ module.exports = function steps(page, { web, token, screenshot }) {
     ["status chooser changes the status", async () => {
       const id = new URL(page.url()).searchParams.get("id")
       await click(page, `a[href^="/shop/team/status/?id=${id}"]`)
-      await waitText(page, "[role=option]", "Blocked")
-      // By keyboard: Tab reaches the choices, Enter picks one.
-      await page.evaluate(() => {
-        ;[...document.querySelectorAll("[role=option]")].find((li) => li.textContent.includes("Blocked")).focus()
-      })
-      await page.keyboard.press("Enter")
-      await waitText(page, "[role=option][aria-selected=true]", "Blocked")
+      // By keyboard: a focused choice is picked with Enter.
+      await chooseStatus(page, "Blocked")
       await click(page, 'a[href="#save"]')
       await waitUrl(page, `^/shop/team/\\?id=${id}$`)
       await waitText(page, ".textView", "Blocked")

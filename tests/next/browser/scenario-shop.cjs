@@ -121,6 +121,14 @@ module.exports = function steps(page, { web, token, screenshot }) {
       const row = rows("SELECT weight FROM product_tags WHERE product_id = 1 AND tag_id = 3")[0]
       assert(row !== undefined, "the link is not in MariaDB")
     }],
+    ["a text status is chosen and stored as text", async () => {
+      await page.goto(`${web}/shop/review/status/?id=1&status=new`, { waitUntil: "networkidle2" })
+      await chooseStatus(page, "valid")
+      await click(page, 'a[href="#save"]')
+      await waitUrl(page, "^/shop/review/\\?id=1$")
+      const row = rows("SELECT status FROM reviews WHERE id = 1")[0]
+      assert(row === "1", `in MariaDB: ${row}`)
+    }],
     ["screenshot of the list page", async () => {
       await page.goto(`${web}/shop/category/`, { waitUntil: "networkidle2" })
       await waitText(page, ".listItem", "Books")
