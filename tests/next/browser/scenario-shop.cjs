@@ -1,6 +1,7 @@
 // The scenario against the generated Go application of examples/shop on
 // MariaDB (app-stand-browser seeds it): what the pages show is compared
 // with the tables, and every change made in a form is looked up in them.
+// Categories carry a numeric status, reviews a text one.
 "use strict"
 const { execFileSync } = require("node:child_process")
 const { option, assert, waitText, texts, waitUrl, click, field, replaceText, waitValue, chooseStatus, queryKey } =
