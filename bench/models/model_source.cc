@@ -1,6 +1,6 @@
 #include "model_source.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace bench {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/log.h"
 #include "goast/goast.h"

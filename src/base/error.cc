@@ -1,5 +1,7 @@
 #include "base/error.h"
 
+#include <fmt/format.h>
+
 namespace base {
 
 Error::Error(std::string message)
@@ -23,3 +25,8 @@ bool Error::Is(const Error& target) const {
 }
 
 }  // namespace base
+
+fmt::format_context::iterator fmt::formatter<base::Error>::format(const base::Error& e,
+                                                                  fmt::format_context& ctx) const {
+  return fmt::formatter<std::string_view>::format(e.message(), ctx);
+}

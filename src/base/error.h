@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace base {
 
@@ -55,10 +55,9 @@ Error Wrapf(const Error& cause, fmt::format_string<Args...> format, Args&&... ar
 
 }  // namespace base
 
+// An error formats as its message. The body is in error.cc, the one unit that
+// includes fmt/format.h (the others need only fmt/core.h).
 template <>
 struct fmt::formatter<base::Error> : fmt::formatter<std::string_view> {
-  template <typename Ctx>
-  auto format(const base::Error& e, Ctx& ctx) const {
-    return fmt::formatter<std::string_view>::format(e.message(), ctx);
-  }
+  fmt::format_context::iterator format(const base::Error& e, fmt::format_context& ctx) const;
 };

@@ -1,6 +1,6 @@
 #include "code/repository_methods.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "stub/printers.h"
 #include "utils/names.h"

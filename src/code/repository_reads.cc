@@ -1,7 +1,7 @@
 // The reading sections of a repository file: key creation, the list and
 // detail queries with their named forms, and the key parsing that filters
 // and orderings go through at run time.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/log.h"
 #include "code/repository.h"

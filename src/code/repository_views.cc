@@ -22,31 +22,41 @@ bool IsNow(std::string_view value) { return base::AsciiLower(value) == "now"; }
 
 // Names a generated method body already uses, and Go's keywords: a
 // parameter or constant variable must not take one of them.
-std::set<std::string> ReservedNames(const RepositoryViews& v) {
-  std::set<std::string> names = {
-      // keywords
-      "break", "case", "chan", "const", "continue", "default", "defer", "else", "fallthrough", "for", "func", "go",
-      "goto", "if", "import", "interface", "map", "package", "range", "return", "select", "struct", "switch", "type",
-      "var",
-      // predeclared names the bodies call
-      "any", "append", "nil",
-      // packages the repository imports
-      "sql", "fmt", "reflect", "strings", "sync", "atomic", "config", "contract", "model", "utils", "web",
-      // the repository package's helpers
-      "query", "queryRow", "exec", "now",
-      // receiver and locals of the generated methods
-      "r", "sqlx", "args", "page", "pageSize", "offset", "rows", "row", "err", "result", "rowsAffected"};
-  names.insert(v.camel);
-  names.insert(v.pluralVariable);
-  return names;
-}
+class ReservedNames {
+ public:
+  explicit ReservedNames(const RepositoryViews& v) : camel_(v.camel), plural_(v.pluralVariable) {}
 
-// A copy of `a` whose camel form is a Go identifier not yet in `used`: the
-// attribute itself when its camel form is free, otherwise the attribute
-// name followed by the first number from 2 that makes it free.
-Attribute AsVariable(const Attribute& a, std::set<std::string>& used) {
+  bool Has(const std::string& name) const { return Fixed().count(name) > 0 || name == camel_ || name == plural_; }
+
+ private:
+  // The names every model shares, built once.
+  static const std::set<std::string>& Fixed() {
+    static const std::set<std::string> names = {
+        // keywords
+        "break", "case", "chan", "const", "continue", "default", "defer", "else", "fallthrough", "for", "func", "go",
+        "goto", "if", "import", "interface", "map", "package", "range", "return", "select", "struct", "switch", "type",
+        "var",
+        // predeclared names the bodies call
+        "any", "append", "nil",
+        // packages the repository imports
+        "sql", "fmt", "reflect", "strings", "sync", "atomic", "config", "contract", "model", "utils", "web",
+        // the repository package's helpers
+        "query", "queryRow", "exec", "now",
+        // receiver and locals of the generated methods
+        "r", "sqlx", "args", "page", "pageSize", "offset", "rows", "row", "err", "result", "rowsAffected"};
+    return names;
+  }
+
+  std::string camel_, plural_;
+};
+
+// A copy of `a` whose camel form is a Go identifier neither reserved nor in
+// `used`: the attribute itself when its camel form is free, otherwise the
+// attribute name followed by the first number from 2 that makes it free.
+Attribute AsVariable(const Attribute& a, const ReservedNames& reserved, std::set<std::string>& used) {
+  auto taken = [&](const std::string& name) { return reserved.Has(name) || used.count(name) > 0; };
   Attribute copy = a;
-  for (int n = 2; used.count(copy.VariableName()) > 0; ++n) copy.AttributeName = a.AttributeName + std::to_string(n);
+  for (int n = 2; taken(copy.VariableName()); ++n) copy.AttributeName = a.AttributeName + std::to_string(n);
   used.insert(copy.VariableName());
   return copy;
 }
@@ -56,18 +66,17 @@ Attribute AsVariable(const Attribute& a, std::set<std::string>& used) {
 // the where attributes are method variables and get distinct names;
 // without, they are record fields and keep theirs.
 NamedOperation ReadNamed(const model::Tag& tag, const AttributeCollection& tableColumns,
-                         std::optional<std::string> columnsKey, const std::set<std::string>* reserved) {
+                         std::optional<std::string> columnsKey, const ReservedNames* reserved) {
   NamedOperation op;
   op.name = tag.Name();
   if (columnsKey) op.columns = stub::TagFilter(tableColumns, tag, {*columnsKey});
   op.where = stub::WhereSQL(tableColumns, tag);
   op.orderBy = tag.Value("orderBy");
-  std::set<std::string> used;
-  if (reserved) used = *reserved;
+  std::set<std::string> used;  // variable names taken so far besides the reserved ones
   for (const model::Value& entry : stub::WhereVals(tableColumns, tag)) {
     std::optional<Attribute> a = tableColumns.Name(entry.Key);
     if (!a) continue;
-    Attribute named = reserved ? AsVariable(*a, used) : *a;
+    Attribute named = reserved ? AsVariable(*a, *reserved, used) : *a;
     op.whereAttributes.Add(named);
     if (entry.Value == "?") {
       op.parameters.Add(named);
@@ -262,7 +271,7 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
       if (base::Error err = CheckOrderBy(v, annotation, tag)) return err;
     }
   }
-  const std::set<std::string> reserved = ReservedNames(v);
+  const ReservedNames reserved(v);
   for (const model::Tag& tag : m.QueryFilter("name"))
     v.queries.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
   for (const model::Tag& tag : m.QueryRowFilter("name"))

@@ -7,7 +7,7 @@
 #include <optional>
 #include <random>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "buildinfo.h"
 #include "helper/random.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -31,15 +32,17 @@ class Arena {
   Arena& operator=(const Arena&) = delete;
 
   void* Allocate(size_t size, size_t align) {
-    size_t at = (used_ + align - 1) & ~(align - 1);
-    if (blocks_.empty() || at + size > capacity_) {
-      capacity_ = size > kBlockSize ? size : kBlockSize;
-      blocks_.emplace_back(new std::byte[capacity_]);
-      at = 0;
-    }
-    used_ = at + size;
     total_ += size;
-    return blocks_.back().get() + at;
+    uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(align - 1);
+    if (next_ != nullptr && at + size <= reinterpret_cast<uintptr_t>(end_)) {
+      next_ = reinterpret_cast<std::byte*>(at + size);
+      return reinterpret_cast<std::byte*>(at);
+    }
+    size_t capacity = size > kBlockSize ? size : kBlockSize;
+    blocks_.emplace_back(new std::byte[capacity]);
+    next_ = blocks_.back().get() + size;
+    end_ = blocks_.back().get() + capacity;
+    return blocks_.back().get();
   }
 
   template <typename T, typename... Args>
@@ -57,8 +60,9 @@ class Arena {
     return {data, n};
   }
 
-  template <typename T>
-  Span<T> Copy(const std::vector<T>& items) {
+  // Copies a contiguous container (std::vector, small_vector).
+  template <typename Container>
+  auto Copy(const Container& items) {
     return Copy(items.data(), items.size());
   }
 
@@ -68,8 +72,8 @@ class Arena {
  private:
   static constexpr size_t kBlockSize = 64 * 1024;
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
-  size_t used_ = 0;
-  size_t capacity_ = 0;
+  std::byte* next_ = nullptr;  // free space of the last block: [next_, end_)
+  std::byte* end_ = nullptr;
   size_t total_ = 0;
 };
 

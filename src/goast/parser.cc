@@ -2,15 +2,13 @@
 
 #include <cstring>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/quote.h"
 #include "goast/unicode.h"
 
 namespace goast {
 namespace {
-
-constexpr int kMaxDepth = 1000;
 
 // The value of a string literal as written in the source; false when it is
 // not a well-formed literal (the scanner has already rejected those).
@@ -107,16 +105,12 @@ bool IsTypeElem(const Expr* x) {
 
 }  // namespace
 
-DepthGuard::DepthGuard(Parser& p) : p_(p) {
-  if (++p_.depth_ > kMaxDepth) p_.ErrorAt(p_.pos(), "exceeded max nesting depth");
-}
-
 Parser::Parser(File& file) : file_(file), arena_(file.arena()), scanner_(file.source()) { tok_.line = 0; }
 
 // ---- Tokens and comments ----------------------------------------------------
 
 void Parser::NextToken() {
-  tok_ = scanner_.Scan();
+  scanner_.Scan(tok_);
   if (scanner_.failed()) throw SyntaxError{scanner_.error_offset(), scanner_.error_message()};
 }
 
@@ -257,8 +251,8 @@ Decl Parser::ParseGenDecl(Tok keyword) {
     file_.type_decls.push_back(type_decl);
     decl.type_decl = type_decl;
   }
-  std::vector<Expr*> names;
-  std::vector<TypeSpec*> specs;
+  List<Expr*> names;
+  List<TypeSpec*> specs;
   auto spec = [&](const CommentGroup* doc, int index) {
     switch (keyword) {
       case Tok::kImport:
@@ -305,9 +299,9 @@ void Parser::ParseImportSpec() {
   file_.imports.push_back(spec);
 }
 
-std::vector<Expr*> Parser::ParseValueSpec(Tok keyword, int index) {
+List<Expr*> Parser::ParseValueSpec(Tok keyword, int index) {
   uint32_t at = pos();
-  std::vector<Expr*> names = ParseIdentList();
+  List<Expr*> names = ParseIdentList();
   Expr* type = nullptr;
   bool has_values = false;
   if (keyword == Tok::kConst) {

@@ -13,10 +13,17 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "goast/ast.h"
 #include "goast/scanner.h"
 
 namespace goast {
+
+// The lists gathered while parsing are short (arguments, names, elements):
+// kept inline they cost no allocation, which used to be a tenth of the parse.
+template <typename T>
+using List = boost::container::small_vector<T, 8>;
 
 struct SyntaxError {
   uint32_t offset;
@@ -46,11 +53,11 @@ class Parser {
   uint32_t pos() const { return tok_.offset; }
 
   Expr* NewExpr(ExprKind kind, uint32_t pos);
-  Span<Expr*> Store(const std::vector<Expr*>& list) { return arena_.Copy(list); }
+  Span<Expr*> Store(const List<Expr*>& list) { return arena_.Copy(list); }
 
   // Declarations (parser.cc).
   void ParseImportSpec();
-  std::vector<Expr*> ParseValueSpec(Tok keyword, int index);
+  List<Expr*> ParseValueSpec(Tok keyword, int index);
   TypeSpec* ParseTypeSpec(const CommentGroup* doc);
   void ParseGenericType(TypeSpec* spec, Expr* name0, Expr* type0);
   Decl ParseGenDecl(Tok keyword);
@@ -59,10 +66,10 @@ class Parser {
 
   // Expressions (parser_expr.cc).
   Expr* ParseIdent();
-  std::vector<Expr*> ParseIdentList();
+  List<Expr*> ParseIdentList();
   Expr* ParseExpr();
   Expr* ParseRhs();
-  std::vector<Expr*> ParseExprList();
+  List<Expr*> ParseExprList();
   // `check` off leaves types as operands, for "type T[P *C|D]" headers.
   Expr* ParseBinaryExpr(Expr* x, int min_prec, bool check = true);
   Expr* ParseUnaryExpr();
@@ -111,7 +118,7 @@ class Parser {
     Tok op = Tok::kIllegal;           // assignment operator
     uint32_t op_pos = 0;
     Expr* x = nullptr;                // kExpr: the expression
-    std::vector<Expr*> lhs, rhs;      // assignments
+    List<Expr*> lhs, rhs;            // assignments
     bool is_range = false;
   };
   enum class StmtMode { kBasic, kLabelOk, kRangeOk };
@@ -120,7 +127,7 @@ class Parser {
   void ParseStmtList();
   void ParseStmt();
   SimpleStmt ParseSimpleStmt(StmtMode mode);
-  void CheckDefine(const std::vector<Expr*>& lhs);
+  void CheckDefine(const List<Expr*>& lhs);
   void CheckCondition(const SimpleStmt& s, std::string_view want);
   bool IsTypeSwitchGuard(const SimpleStmt& s);
   void ParseCallStmt(std::string_view keyword);
@@ -146,7 +153,11 @@ class Parser {
 // Bounds the recursion so that absurdly nested input fails cleanly.
 class DepthGuard {
  public:
-  explicit DepthGuard(Parser& p);
+  static constexpr int kMaxDepth = 1000;
+
+  explicit DepthGuard(Parser& p) : p_(p) {
+    if (++p_.depth_ > kMaxDepth) p_.ErrorAt(p_.pos(), "exceeded max nesting depth");
+  }
   ~DepthGuard() { --p_.depth_; }
 
  private:

@@ -22,8 +22,8 @@ Expr* Parser::ParseIdent() {
   return id;
 }
 
-std::vector<Expr*> Parser::ParseIdentList() {
-  std::vector<Expr*> list{ParseIdent()};
+List<Expr*> Parser::ParseIdentList() {
+  List<Expr*> list{ParseIdent()};
   while (Is(Tok::kComma)) {
     Next();
     list.push_back(ParseIdent());
@@ -35,8 +35,8 @@ Expr* Parser::ParseExpr() { return ParseBinaryExpr(nullptr, 1); }
 
 Expr* Parser::ParseRhs() { return CheckExpr(ParseExpr()); }
 
-std::vector<Expr*> Parser::ParseExprList() {
-  std::vector<Expr*> list{ParseRhs()};
+List<Expr*> Parser::ParseExprList() {
+  List<Expr*> list{ParseRhs()};
   while (Is(Tok::kComma)) {
     Next();
     list.push_back(ParseRhs());
@@ -221,7 +221,7 @@ Expr* Parser::ParseIndexOrSlice(Expr* x) {
   Expr* index[3] = {};
   uint32_t colons[2] = {};
   int ncolons = 0;
-  std::vector<Expr*> args;
+  List<Expr*> args;
   if (!Is(Tok::kColon)) index[0] = ParseExpr();  // may be a type argument
   if (Is(Tok::kColon)) {
     if (index[0]) CheckExpr(index[0]);
@@ -265,7 +265,7 @@ Expr* Parser::ParseCall(Expr* fun) {
   ++expr_lev_;
   Expr* call = NewExpr(ExprKind::kCallExpr, fun->pos);
   call->x = fun;
-  std::vector<Expr*> args;
+  List<Expr*> args;
   while (!Is(Tok::kRParen) && !Is(Tok::kEOF) && call->op != Tok::kEllipsis) {
     args.push_back(ParseExpr());  // make([]T, n) takes a type
     if (Is(Tok::kEllipsis)) {
@@ -286,7 +286,7 @@ Expr* Parser::ParseLiteralValue(Expr* type) {
   Expr* lit = NewExpr(ExprKind::kCompositeLit, type ? type->pos : pos());
   lit->x = type;
   Expect(Tok::kLBrace);
-  std::vector<Expr*> elts;
+  List<Expr*> elts;
   ++expr_lev_;
   while (!Is(Tok::kRBrace) && !Is(Tok::kEOF)) {
     elts.push_back(ParseElement());

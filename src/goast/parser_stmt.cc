@@ -2,7 +2,7 @@
 // through ParseGenDecl, which records type declarations at any depth.
 #include "goast/parser.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace goast {
 namespace {
@@ -85,7 +85,7 @@ void Parser::ParseStmt() {
 Parser::SimpleStmt Parser::ParseSimpleStmt(StmtMode mode) {
   SimpleStmt s;
   s.pos = pos();
-  std::vector<Expr*> x = ParseExprList();
+  List<Expr*> x = ParseExprList();
   switch (tok_.tok) {
     case Tok::kDefine: case Tok::kAssign: case Tok::kAddAssign: case Tok::kSubAssign: case Tok::kMulAssign:
     case Tok::kQuoAssign: case Tok::kRemAssign: case Tok::kAndAssign: case Tok::kOrAssign: case Tok::kXorAssign:
@@ -137,7 +137,7 @@ Parser::SimpleStmt Parser::ParseSimpleStmt(StmtMode mode) {
   }
 }
 
-void Parser::CheckDefine(const std::vector<Expr*>& lhs) {
+void Parser::CheckDefine(const List<Expr*>& lhs) {
   for (Expr* e : lhs)
     if (e->kind != ExprKind::kIdent) ErrorExpected(e->pos, "identifier on left side of :=");
 }
@@ -275,7 +275,7 @@ void Parser::ParseSelectStmt() {
 void Parser::ParseCommClause() {
   if (Is(Tok::kCase)) {
     Next();
-    std::vector<Expr*> lhs = ParseExprList();
+    List<Expr*> lhs = ParseExprList();
     if (Is(Tok::kArrow)) {  // send
       if (lhs.size() > 1) ErrorExpected(lhs[0]->pos, "1 expression");
       Next();

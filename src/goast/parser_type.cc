@@ -61,7 +61,7 @@ Expr* Parser::ParseQualifiedIdent(Expr* ident) {
 // Type arguments of a generic type: T[A, B].
 Expr* Parser::ParseTypeInstance(Expr* type) {
   Expect(Tok::kLBrack);
-  std::vector<Expr*> args;
+  List<Expr*> args;
   while (!Is(Tok::kRBrack) && !Is(Tok::kEOF)) {
     args.push_back(ParseType());
     if (!AtComma("type argument list", Tok::kRBrack)) break;
@@ -104,7 +104,7 @@ Expr* Parser::ParseArrayType(uint32_t lbrack, Expr* len) {
 // (T[A, B]). `field_name` receives the name in the first case, else null.
 Expr* Parser::ParseArrayFieldOrTypeInstance(Expr* name, Expr*& field_name) {
   uint32_t lbrack = Expect(Tok::kLBrack);
-  std::vector<Expr*> args;
+  List<Expr*> args;
   if (!Is(Tok::kRBrack)) {
     ++expr_lev_;
     args.push_back(ParseExpr());
@@ -139,7 +139,7 @@ Expr* Parser::ParseArrayFieldOrTypeInstance(Expr* name, Expr*& field_name) {
 Expr* Parser::ParseStructType() {
   Expr* st = NewExpr(ExprKind::kStructType, Expect(Tok::kStruct));
   Expect(Tok::kLBrace);
-  std::vector<Field*> fields;
+  List<Field*> fields;
   while (Is(Tok::kIdent) || Is(Tok::kMul) || Is(Tok::kLParen)) fields.push_back(ParseFieldDecl());
   Expect(Tok::kRBrace);
   st->fields = arena_.New<FieldList>();
@@ -150,7 +150,7 @@ Expr* Parser::ParseStructType() {
 Field* Parser::ParseFieldDecl() {
   Field* field = arena_.New<Field>();
   field->doc = lead_comment_;
-  std::vector<Expr*> names;
+  List<Expr*> names;
   Expr* type = nullptr;
   auto embedded_star = [&]() {
     Expr* star = NewExpr(ExprKind::kStarExpr, Expect(Tok::kMul));
@@ -213,7 +213,7 @@ Field* Parser::ParseFieldDecl() {
 Expr* Parser::ParseInterfaceType() {
   Expr* it = NewExpr(ExprKind::kInterfaceType, Expect(Tok::kInterface));
   Expect(Tok::kLBrace);
-  std::vector<Field*> elems;
+  List<Field*> elems;
   for (;;) {
     Field* f = nullptr;
     if (Is(Tok::kIdent)) {
@@ -259,7 +259,7 @@ Field* Parser::ParseMethodSpec() {
       ErrorAt(lbrack, "interface method must have no type parameters");
     }
     // An embedded generic type T[A, ...].
-    std::vector<Expr*> args{first};
+    List<Expr*> args{first};
     if (AtComma("type argument list", Tok::kRBrack)) {
       ++expr_lev_;
       Next();
@@ -390,7 +390,7 @@ FieldList* Parser::ParseParameterList(Expr* name0, Expr* type0, Tok closing) {
     Expr* name;
     Expr* type;
   };
-  std::vector<Param> params;
+  List<Param> params;
   size_t named = 0;
   while (name0 || (!Is(closing) && !Is(Tok::kEOF))) {
     Param p{nullptr, nullptr};
@@ -443,13 +443,13 @@ FieldList* Parser::ParseParameterList(Expr* name0, Expr* type0, Tok closing) {
   }
 
   // Consecutive named parameters of one type form one field.
-  std::vector<Field*> fields;
+  List<Field*> fields;
   for (size_t i = 0; i < params.size();) {
     size_t j = i + 1;
     if (params[i].name) {
       while (j < params.size() && params[j].type == params[i].type) ++j;
     }
-    std::vector<Expr*> names;
+    List<Expr*> names;
     for (size_t k = i; k < j; ++k)
       if (params[k].name) names.push_back(params[k].name);
     Field* f = arena_.New<Field>();

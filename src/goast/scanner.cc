@@ -1,8 +1,9 @@
 #include "goast/scanner.h"
 
+#include <array>
 #include <cstring>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/quote.h"
 #include "goast/unicode.h"
@@ -11,6 +12,20 @@ namespace goast {
 namespace {
 
 bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
+
+// ASCII classes for the loops that run over most bytes of a file.
+constexpr uint8_t kBlank = 1;       // space, tab, carriage return
+constexpr uint8_t kIdentByte = 2;   // letter, digit or '_'
+constexpr std::array<uint8_t, 256> kAsciiClass = [] {
+  std::array<uint8_t, 256> t{};
+  t[' '] = t['\t'] = t['\r'] = kBlank;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = t[c - 'a' + 'A'] = kIdentByte;
+  for (int c = '0'; c <= '9'; ++c) t[c] = kIdentByte;
+  t['_'] = kIdentByte;
+  return t;
+}();
+
+uint8_t ClassOf(char c) { return kAsciiClass[static_cast<unsigned char>(c)]; }
 bool IsHex(char c) { return IsDecimal(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 char Lower(char c) { return static_cast<char>(c | 0x20); }
 
@@ -91,17 +106,14 @@ char32_t Scanner::RuneAt(size_t pos, size_t& size) {
 }
 
 void Scanner::SkipWhitespace() {
-  while (pos_ < src_.size()) {
-    char c = src_[pos_];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++pos_;
-    } else if (c == '\n' && !insert_semi_) {
-      ++pos_;
-      ++line_;
-    } else {
-      break;
-    }
+  const char* p = src_.data() + pos_;
+  const char* end = src_.data() + src_.size();
+  for (; p < end; ++p) {
+    if (ClassOf(*p) == kBlank) continue;
+    if (*p != '\n' || insert_semi_) break;
+    ++line_;
   }
+  pos_ = p - src_.data();
 }
 
 // True when the comment(s) starting at `pos` run to the end of the line, so
@@ -149,15 +161,12 @@ void Scanner::ScanComment() {
 }
 
 void Scanner::ScanIdentifier() {
-  while (pos_ < src_.size()) {
-    unsigned char c = static_cast<unsigned char>(src_[pos_]);
-    if (c < 0x80) {
-      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || IsDecimal(c)) {
-        ++pos_;
-        continue;
-      }
-      return;
-    }
+  for (;;) {
+    const char* p = src_.data() + pos_;
+    const char* end = src_.data() + src_.size();
+    while (p < end && ClassOf(*p) == kIdentByte) ++p;
+    pos_ = p - src_.data();
+    if (p == end || static_cast<unsigned char>(*p) < 0x80) return;
     size_t size;
     char32_t r = RuneAt(pos_, size);
     if (!IsLetter(r) && !IsDigit(r)) return;
@@ -396,8 +405,14 @@ void Scanner::ScanRune() {
 }
 
 Token Scanner::Scan() {
-  SkipWhitespace();
   Token t;
+  Scan(t);
+  return t;
+}
+
+void Scanner::Scan(Token& t) {
+  SkipWhitespace();
+  t.lit = {};
   t.offset = static_cast<uint32_t>(pos_);
   t.line = line_;
   if (failed_) pos_ = src_.size();
@@ -407,10 +422,10 @@ Token Scanner::Scan() {
       insert_semi_ = false;
       t.tok = Tok::kSemicolon;
       t.lit = "\n";
-      return t;
+      return;
     }
     t.tok = Tok::kEOF;
-    return t;
+    return;
   }
 
   size_t start = pos_;
@@ -427,7 +442,6 @@ Token Scanner::Scan() {
     t.tok = tok;
     t.lit = src_.substr(start, pos_ - start);
     insert_semi_ = insert;
-    return t;
   };
 
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
@@ -463,7 +477,7 @@ Token Scanner::Scan() {
       insert_semi_ = false;
       t.tok = Tok::kSemicolon;
       t.lit = "\n";
-      return t;
+      return;
     case '"':
       --pos_;
       ScanString();
@@ -514,7 +528,7 @@ Token Scanner::Scan() {
           insert_semi_ = false;
           t.tok = Tok::kSemicolon;
           t.lit = "\n";
-          return t;
+          return;
         }
         ScanComment();
         insert = insert_semi_;

@@ -24,6 +24,8 @@ class Scanner {
   explicit Scanner(std::string_view src);
 
   Token Scan();
+  // The same into `t`, which the parser keeps as its current token.
+  void Scan(Token& t);
 
   bool failed() const { return failed_; }
   uint32_t error_offset() const { return error_offset_; }

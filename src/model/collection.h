@@ -27,6 +27,7 @@ class Collection {
   // A new list of the elements for which `keep` holds, in order.
   Derived Filter(const Predicate& keep) const {
     std::vector<T> out;
+    out.reserve(items_->size());
     for (const T& item : *items_)
       if (keep(item)) out.push_back(item);
     return Derived(std::move(out));

@@ -71,6 +71,19 @@ bool TagCollection::CheckValue(std::string_view text) const {
   return std::any_of(begin(), end(), [&](const Tag& t) { return t.Values().CheckValue(text); });
 }
 
+std::string TagCollection::Value(int position, std::string_view key) const {
+  for (const Tag& t : *this) {
+    if (t.position() != position) continue;
+    std::string v = t.Value(key);
+    if (!v.empty()) return v;
+  }
+  return {};
+}
+
+bool TagCollection::CheckValue(int position, std::string_view text) const {
+  return std::any_of(begin(), end(), [&](const Tag& t) { return t.position() == position && t.Values().CheckValue(text); });
+}
+
 // ---- AttributeCollection ---------------------------------------------------------
 
 AttributeCollection AttributeCollection::NameFilter(const std::vector<std::string>& names) const {

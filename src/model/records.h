@@ -75,6 +75,10 @@ class TagCollection : public Collection<Tag, TagCollection> {
   std::string TagValue(std::string_view key, int index) const;
   // True when some item of some tag has the value `text`.
   bool CheckValue(std::string_view text) const;
+  // Value and CheckValue over the tags of one annotation only, without
+  // building the filtered list (these run for every attribute many times).
+  std::string Value(int position, std::string_view key) const;
+  bool CheckValue(int position, std::string_view text) const;
 };
 
 class AttributeCollection;

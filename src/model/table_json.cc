@@ -1,6 +1,6 @@
 #include "model/table_json.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "utils/json_fields.h"
 

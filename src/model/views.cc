@@ -1,6 +1,6 @@
 // Facts derived from the annotations of attributes and models, with the
 // defaults that apply when no annotation says otherwise.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "config/config.h"
 #include "helper/data_type.h"
@@ -37,40 +37,40 @@ std::string Attribute::KebabName() const { return utils::MakeKebab(AttributeName
 std::string Attribute::SnakeName() const { return utils::MakeSnake(AttributeName); }
 
 std::string Attribute::ColumnName() const {
-  if (std::string v = NameTags().Value(""); !v.empty()) return v;
-  if (std::string v = ColumnTags().Value("name"); !v.empty()) return v;
+  if (std::string v = Tags.Value(kName, ""); !v.empty()) return v;
+  if (std::string v = Tags.Value(kColumn, "name"); !v.empty()) return v;
   return utils::MakeSnake(AttributeName);
 }
 
-bool Attribute::PrimaryKey() const { return Tags.Exists(kPrimaryKey) || ColumnTags().CheckValue("primaryKey"); }
+bool Attribute::PrimaryKey() const { return Tags.Exists(kPrimaryKey) || Tags.CheckValue(kColumn, "primaryKey"); }
 
 bool Attribute::Null() const { return AttributeType.starts_with('*'); }
 
 std::string Attribute::DefautValue() const {
-  if (std::string v = DefautValueTags().Value(""); !v.empty()) return v;
-  return ColumnTags().Value("defautValue");
+  if (std::string v = Tags.Value(kDefautValue, ""); !v.empty()) return v;
+  return Tags.Value(kColumn, "defautValue");
 }
 
 bool Attribute::AutoIncrement() const {
   std::string_view type = AttributeType;
   if (type.starts_with('*')) type.remove_prefix(1);
   if (!IsNumericType(type)) return false;
-  return Tags.Exists(kAutoIncrement) || ColumnTags().CheckValue("autoIncrement");
+  return Tags.Exists(kAutoIncrement) || Tags.CheckValue(kColumn, "autoIncrement");
 }
 
 std::string Attribute::Comment() const {
-  if (std::string v = CommentTags().Value(""); !v.empty()) return v;
-  return ColumnTags().Value("comment");
+  if (std::string v = Tags.Value(kComment, ""); !v.empty()) return v;
+  return Tags.Value(kColumn, "comment");
 }
 
 bool Attribute::ForeignKey() const { return Tags.Exists(kRef); }
 
 std::string Attribute::ForeignKeyName(std::string_view table) const {
-  std::string name = ForeignKeyTags().Value("name");
+  std::string name = Tags.Value(kRef, "name");
   return LimitKeyName(fmt::format("fk_{}_{}", table, name.empty() ? ColumnName() : name));
 }
 
-std::string Attribute::RefModelName() const { return ForeignKeyTags().Value(""); }
+std::string Attribute::RefModelName() const { return Tags.Value(kRef, ""); }
 
 std::string Attribute::RefAttributeName() const {
   std::string name = ForeignKeyTags().TagValue("", 2);
@@ -78,12 +78,10 @@ std::string Attribute::RefAttributeName() const {
 }
 
 std::string Attribute::AnnotatedDataType(std::string_view driver) const {
-  TagCollection data_types = DataTypeTags();
-  if (std::string v = data_types.Value(driver); !v.empty()) return v;
-  if (std::string v = data_types.Value(""); !v.empty()) return v;
-  TagCollection columns = ColumnTags();
-  if (std::string v = columns.Value(fmt::format("dataType_{}", driver)); !v.empty()) return v;
-  return columns.Value("dataType");
+  if (std::string v = Tags.Value(kDataType, driver); !v.empty()) return v;
+  if (std::string v = Tags.Value(kDataType, ""); !v.empty()) return v;
+  if (std::string v = Tags.Value(kColumn, fmt::format("dataType_{}", driver)); !v.empty()) return v;
+  return Tags.Value(kColumn, "dataType");
 }
 
 base::Result<std::string> Attribute::DataType() const {
@@ -100,8 +98,8 @@ std::string Model::PluralName() const { return utils::MakePlural(ModelName); }
 std::string Model::KebabName() const { return utils::MakeKebab(ModelName); }
 std::string Model::SnakeName() const { return utils::MakeSnake(ModelName); }
 
-std::string Model::TableName() const { return EntityTags().Value("tableName"); }
-std::string Model::Comment() const { return CommentTags().Value(""); }
+std::string Model::TableName() const { return Tags.Value(kEntity, "tableName"); }
+std::string Model::Comment() const { return Tags.Value(kComment, ""); }
 
 AttributeCollection Model::TableColumns() const {
   return Attributes.Filter([](const Attribute& a) { return !a.Tags.Exists(kIgnore); });

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "sqldb/driver.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/log.h"
 #include "config/config.h"
@@ -34,19 +34,20 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string Trim(std::string_view s) {
+std::string_view Trim(std::string_view s) {
   const char* blanks = " \t\r\n\v\f";
   size_t start = s.find_first_not_of(blanks);
   if (start == std::string_view::npos) return {};
   size_t end = s.find_last_not_of(blanks);
-  return std::string(s.substr(start, end - start + 1));
+  return s.substr(start, end - start + 1);
 }
 
 // The statements of an SQL file, split at semicolons outside quoted text
 // and comments; what holds only comments is no statement.
-// A statement longer than kMaxStatement stops the split with an error.
-base::Result<std::vector<std::string>> SplitStatements(std::string_view text, const std::string& path) {
-  std::vector<std::string> statements;
+// A statement longer than kMaxStatement stops the split with an error. The
+// statements are views of `text` (a seed file may hold many thousands).
+base::Result<std::vector<std::string_view>> SplitStatements(std::string_view text, const std::string& path) {
+  std::vector<std::string_view> statements;
   for (size_t pos = 0;;) {
     std::string_view rest = text.substr(pos);
     const bool eof = rest.size() <= kMaxStatement;
@@ -233,12 +234,12 @@ base::Error DataRepository::Exec(const std::vector<std::string>& keys) const {
       tx->Rollback();
       return base::Errorf("unsupported database drive({})", driver);
     }
-    base::Result<std::vector<std::string>> statements = SplitStatements(*text, path);
+    base::Result<std::vector<std::string_view>> statements = SplitStatements(*text, path);
     if (!statements.ok()) {
       tx->Rollback();
       return statements.error();
     }
-    for (const std::string& statement : *statements) {
+    for (std::string_view statement : *statements) {
       base::Result<sqldb::ExecResult> r = txExec(*tx, statement);
       if (!r.ok()) {
         tx->Rollback();

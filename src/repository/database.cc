@@ -3,7 +3,7 @@
 #include <mutex>
 #include <random>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/log.h"
 #include "base/url_escape.h"

@@ -1,6 +1,6 @@
 #include "sqldb/value.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace sqldb {
 namespace {

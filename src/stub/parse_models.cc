@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <boost/container/small_vector.hpp>
 
 #include "base/log.h"
 #include "goast/goast.h"
@@ -28,6 +34,81 @@ base::Result<std::vector<std::string>> ReadDirNames(const std::string& dir) {
   return names;
 }
 
+// Parses a list of files ahead of the caller, who takes the trees in list
+// order. Parsing is most of the reader's work and each file stands alone, so
+// helper threads parse while the caller reads models out of earlier trees;
+// a bounded window of finished trees keeps memory near one file's worth.
+class ParseAhead {
+ public:
+  explicit ParseAhead(std::vector<std::string> paths) : paths_(std::move(paths)), trees_(paths_.size()) {
+    unsigned cores = std::thread::hardware_concurrency();
+    size_t helpers = std::min<size_t>(cores > 1 ? cores - 1 : 0, kMaxHelpers);
+    helpers = std::min(helpers, paths_.size() / 2);  // not worth a thread for one or two files
+    window_ = 2 * (helpers + 1);
+    for (size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+  }
+
+  ~ParseAhead() {
+    {
+      std::lock_guard lock(mu_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : helpers_) t.join();
+  }
+
+  size_t size() const { return paths_.size(); }
+
+  // The tree of file i; files are taken in order, each once. Rather than
+  // wait for a helper, the caller parses the next file no one has started.
+  base::Result<goast::File> Take(size_t i) {
+    std::unique_lock lock(mu_);
+    taken_ = i;
+    wake_.notify_all();  // the window has moved
+    while (!trees_[i].has_value()) {
+      if (next_ < paths_.size() && next_ < taken_ + window_) {
+        size_t j = next_++;
+        lock.unlock();
+        base::Result<goast::File> tree = goast::ParseFile(paths_[j]);
+        lock.lock();
+        trees_[j].emplace(std::move(tree));
+        continue;
+      }
+      wake_.wait(lock, [&] { return trees_[i].has_value(); });
+    }
+    base::Result<goast::File> tree = std::move(*trees_[i]);
+    trees_[i].reset();
+    return tree;
+  }
+
+ private:
+  static constexpr size_t kMaxHelpers = 3;
+
+  void Help() {
+    std::unique_lock lock(mu_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || (next_ < paths_.size() && next_ < taken_ + window_); });
+      if (stop_) return;
+      size_t i = next_++;
+      lock.unlock();
+      base::Result<goast::File> tree = goast::ParseFile(paths_[i]);
+      lock.lock();
+      trees_[i].emplace(std::move(tree));
+      wake_.notify_all();
+    }
+  }
+
+  const std::vector<std::string> paths_;
+  std::vector<std::optional<base::Result<goast::File>>> trees_;
+  std::vector<std::thread> helpers_;
+  size_t window_ = 0;
+  std::mutex mu_;
+  std::condition_variable wake_;
+  size_t next_ = 0;   // the first file no one has started
+  size_t taken_ = 0;  // the file the caller is taking or has last taken
+  bool stop_ = false;
+};
+
 bool IsTokenDelimiter(char c) { return c == '(' || c == ')' || c == ',' || c == '.' || c == '='; }
 
 }  // namespace
@@ -35,13 +116,17 @@ bool IsTokenDelimiter(char c) { return c == '(' || c == ')' || c == ',' || c == 
 base::Result<model::ModelCollection> ParseModels(const std::string& dir) {
   auto names = ReadDirNames(dir);
   if (!names.ok()) return names.error();
-  model::ModelCollection models;
+  std::vector<std::string> paths;
   for (const std::string& name : *names) {
-    if (!name.ends_with(".go") || name.ends_with("data.go")) continue;
     // The pool is written from the models and holds none: a broken one
     // must not stop the commands that write it again.
-    if (name == "model_pool.go") continue;
-    auto file = goast::ParseFile((std::filesystem::path(dir) / name).string());
+    if (name.ends_with(".go") && !name.ends_with("data.go") && name != "model_pool.go")
+      paths.push_back((std::filesystem::path(dir) / name).string());
+  }
+  ParseAhead trees(std::move(paths));
+  model::ModelCollection models;
+  for (size_t i = 0; i < trees.size(); ++i) {
+    base::Result<goast::File> file = trees.Take(i);
     if (!file.ok()) return file.error();
     for (const goast::TypeDecl* decl : file->type_decls) {
       if (!decl->doc) continue;  // only commented declarations are models
@@ -87,18 +172,24 @@ void parseFieldType(std::string& buffer, const goast::Expr* type) {
 }
 
 model::TagCollection parseTags(const goast::CommentGroup* group) {
-  model::TagCollection tags;
-  if (group)
-    for (const goast::Comment& c : group->list) tags.Add(parseTag(c.text));
-  return tags;
+  std::vector<model::Tag> tags;
+  if (group) {
+    tags.reserve(group->list.size);
+    for (const goast::Comment& c : group->list) tags.push_back(parseTag(c.text));
+  }
+  return model::TagCollection(std::move(tags));
 }
 
-std::vector<std::string> parseComment(std::string_view line) {
-  std::vector<std::string> tokens;
+namespace {
+
+// parseComment's cutting, into any list of views (parseTag keeps its tokens
+// inline: comment lines are many and their tokens few).
+template <typename Tokens>
+void CutComment(std::string_view line, Tokens& tokens) {
   size_t start = 0;
   bool in_quote = false;
   auto pending = [&](size_t end) {
-    if (end > start) tokens.emplace_back(line.substr(start, end - start));
+    if (end > start) tokens.push_back(line.substr(start, end - start));
   };
   for (size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
@@ -113,19 +204,28 @@ std::vector<std::string> parseComment(std::string_view line) {
       start = i + 1;
     } else if (IsTokenDelimiter(c)) {
       pending(i);
-      tokens.emplace_back(1, c);
+      tokens.push_back(line.substr(i, 1));
       start = i + 1;
     }
   }
   pending(line.size());
+}
+
+}  // namespace
+
+std::vector<std::string_view> parseComment(std::string_view line) {
+  std::vector<std::string_view> tokens;
+  CutComment(line, tokens);
   return tokens;
 }
 
 model::Tag parseTag(std::string_view line) {
   model::Tag tag;
-  std::vector<model::Value> values;
-  const std::vector<std::string> tokens = parseComment(line);
+  boost::container::small_vector<std::string_view, 24> tokens;
+  CutComment(line, tokens);
   const size_t n = tokens.size();
+  std::vector<model::Value> values;
+  values.reserve(n);
   // The tokens from `from` up to and including the first ")" (or the end),
   // joined; `next` receives the index after them.
   auto group = [&](size_t from, size_t& next) {
@@ -142,7 +242,7 @@ model::Tag parseTag(std::string_view line) {
     return joined;
   };
   for (size_t i = 0; i < n;) {
-    const std::string& t = tokens[i];
+    const std::string_view t = tokens[i];
     if (t == "(" || t == ")" || t == "," || t == "//") {
       ++i;
     } else if (t[0] == '@') {
@@ -150,14 +250,14 @@ model::Tag parseTag(std::string_view line) {
       ++i;
     } else if (i + 1 < n && tokens[i + 1] == "=") {
       if (i + 2 >= n) {  // "key =" at the end of the line
-        values.push_back({t, ""});
+        values.push_back({std::string(t), ""});
         i += 2;
       } else if (i + 3 < n && tokens[i + 3] == "(") {
         size_t next;
-        values.push_back({t, group(i + 2, next)});
+        values.push_back({std::string(t), group(i + 2, next)});
         i = next;
       } else {
-        values.push_back({t, tokens[i + 2]});
+        values.push_back({std::string(t), std::string(tokens[i + 2])});
         i += 3;
       }
     } else if (i + 1 < n && tokens[i + 1] == "(") {
@@ -165,7 +265,7 @@ model::Tag parseTag(std::string_view line) {
       values.push_back({"", group(i, next)});
       i = next;
     } else {
-      values.push_back({"", t});
+      values.push_back({"", std::string(t)});
       ++i;
     }
   }

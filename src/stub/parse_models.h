@@ -37,7 +37,7 @@ model::Tag parseTag(std::string_view line);
 
 // Cuts a comment line into tokens: blanks, tabs and ";" separate; "(", ")",
 // ",", "." and "=" are tokens of their own; double quotes group, and are
-// dropped. Empty tokens are never produced.
-std::vector<std::string> parseComment(std::string_view line);
+// dropped. Empty tokens are never produced. The tokens are views of `line`.
+std::vector<std::string_view> parseComment(std::string_view line);
 
 }  // namespace stub

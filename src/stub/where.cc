@@ -1,6 +1,6 @@
 #include "stub/where.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/ascii.h"
 #include "utils/expression.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/quote.h"
 #include "tmpl/convert.h"

@@ -1,6 +1,6 @@
 #include "tmpl/funcs.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "base/quote.h"
 #include "tmpl/convert.h"

@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,48 @@ namespace {
 
 enum class Format { kTarGz, kZip };
 
+// libarchive is opened on first use rather than linked: it brings a dozen
+// more shared libraries (XML, ICU, compressors) whose loading and symbol
+// binding made up half the start-up time of every command, and only the
+// release commands write archives.
+#define FWK_ARCHIVE_FUNCTIONS(X)                                                           \
+  X(archive_write_new) X(archive_write_free) X(archive_write_add_filter_gzip)              \
+  X(archive_write_set_format_ustar) X(archive_write_set_format_zip)                        \
+  X(archive_write_set_options) X(archive_write_set_bytes_in_last_block)                    \
+  X(archive_write_open_filename) X(archive_write_header) X(archive_write_data)             \
+  X(archive_write_close) X(archive_error_string) X(archive_entry_new) X(archive_entry_free) \
+  X(archive_entry_set_pathname) X(archive_entry_set_size) X(archive_entry_set_filetype)     \
+  X(archive_entry_set_perm) X(archive_entry_set_uid) X(archive_entry_set_gid)               \
+  X(archive_entry_set_mtime)
+
+struct Lib {
+#define FWK_ARCHIVE_MEMBER(name) decltype(&::name) name = nullptr;
+  FWK_ARCHIVE_FUNCTIONS(FWK_ARCHIVE_MEMBER)
+#undef FWK_ARCHIVE_MEMBER
+  std::string error;  // why the library cannot be used; empty when it can
+};
+
+const Lib& Archive() {
+  static const Lib lib = [] {
+    Lib l;
+    void* handle = ::dlopen(FWK_LIBARCHIVE_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* text = ::dlerror();
+      l.error = text ? text : "cannot load " FWK_LIBARCHIVE_SONAME;
+      return l;
+    }
+#define FWK_ARCHIVE_RESOLVE(name)                                         \
+  l.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
+  if (!l.name && l.error.empty()) l.error = FWK_LIBARCHIVE_SONAME ": no symbol " #name;
+    FWK_ARCHIVE_FUNCTIONS(FWK_ARCHIVE_RESOLVE)
+#undef FWK_ARCHIVE_RESOLVE
+    return l;
+  }();
+  return lib;
+}
+
+#undef FWK_ARCHIVE_FUNCTIONS
+
 std::string BaseName(const std::string& path) {
   size_t end = path.size();
   while (end > 1 && path[end - 1] == '/') --end;
@@ -26,10 +69,10 @@ std::string BaseName(const std::string& path) {
 }
 
 struct ArchiveCloser {
-  void operator()(struct archive* a) const { archive_write_free(a); }
+  void operator()(struct archive* a) const { Archive().archive_write_free(a); }
 };
 struct EntryCloser {
-  void operator()(archive_entry* e) const { archive_entry_free(e); }
+  void operator()(archive_entry* e) const { Archive().archive_entry_free(e); }
 };
 struct FdCloser {
   int fd;
@@ -39,7 +82,7 @@ struct FdCloser {
 };
 
 base::Error ArchiveError(struct archive* a, const std::string& path) {
-  const char* text = archive_error_string(a);
+  const char* text = Archive().archive_error_string(a);
   return base::Error(path + ": " + (text ? text : "archive error"));
 }
 
@@ -52,16 +95,18 @@ base::Error WriteArchive(const std::string& source, const std::string& target, F
   if (::fstat(in.fd, &st) != 0) return base::Error(PathErrorText("stat", source, errno));
   if (S_ISDIR(st.st_mode)) return base::Error(PathErrorText("read", source, EISDIR));
 
+  const Lib& lib = Archive();
+  if (!lib.error.empty()) return base::Error(target + ": " + lib.error);
   const std::string temp = target + ".tmp";
-  std::unique_ptr<struct archive, ArchiveCloser> a(archive_write_new());
+  std::unique_ptr<struct archive, ArchiveCloser> a(lib.archive_write_new());
   if (format == Format::kTarGz) {
-    archive_write_add_filter_gzip(a.get());
-    archive_write_set_format_ustar(a.get());
+    lib.archive_write_add_filter_gzip(a.get());
+    lib.archive_write_set_format_ustar(a.get());
   } else {
-    archive_write_set_format_zip(a.get());
-    archive_write_set_options(a.get(), "zip:compression=deflate");
+    lib.archive_write_set_format_zip(a.get());
+    lib.archive_write_set_options(a.get(), "zip:compression=deflate");
   }
-  archive_write_set_bytes_in_last_block(a.get(), 1);
+  lib.archive_write_set_bytes_in_last_block(a.get(), 1);
   {
     // The archive file is created with mode 0666 (less the umask).
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -73,19 +118,19 @@ base::Error WriteArchive(const std::string& source, const std::string& target, F
     std::remove(temp.c_str());
     return err;
   };
-  if (archive_write_open_filename(a.get(), temp.c_str()) != ARCHIVE_OK) {
+  if (lib.archive_write_open_filename(a.get(), temp.c_str()) != ARCHIVE_OK) {
     return fail(ArchiveError(a.get(), target));
   }
 
-  std::unique_ptr<archive_entry, EntryCloser> entry(archive_entry_new());
-  archive_entry_set_pathname(entry.get(), BaseName(source).c_str());
-  archive_entry_set_size(entry.get(), st.st_size);
-  archive_entry_set_filetype(entry.get(), AE_IFREG);
-  archive_entry_set_perm(entry.get(), st.st_mode & 07777);
-  archive_entry_set_uid(entry.get(), 0);
-  archive_entry_set_gid(entry.get(), 0);
-  archive_entry_set_mtime(entry.get(), format == Format::kTarGz ? 0 : st.st_mtime, 0);
-  if (archive_write_header(a.get(), entry.get()) != ARCHIVE_OK) {
+  std::unique_ptr<archive_entry, EntryCloser> entry(lib.archive_entry_new());
+  lib.archive_entry_set_pathname(entry.get(), BaseName(source).c_str());
+  lib.archive_entry_set_size(entry.get(), st.st_size);
+  lib.archive_entry_set_filetype(entry.get(), AE_IFREG);
+  lib.archive_entry_set_perm(entry.get(), st.st_mode & 07777);
+  lib.archive_entry_set_uid(entry.get(), 0);
+  lib.archive_entry_set_gid(entry.get(), 0);
+  lib.archive_entry_set_mtime(entry.get(), format == Format::kTarGz ? 0 : st.st_mtime, 0);
+  if (lib.archive_write_header(a.get(), entry.get()) != ARCHIVE_OK) {
     return fail(ArchiveError(a.get(), target));
   }
   char buf[4096];
@@ -96,11 +141,11 @@ base::Error WriteArchive(const std::string& source, const std::string& target, F
       return fail(base::Error(PathErrorText("read", source, errno)));
     }
     if (n == 0) break;
-    if (archive_write_data(a.get(), buf, static_cast<size_t>(n)) != n) {
+    if (lib.archive_write_data(a.get(), buf, static_cast<size_t>(n)) != n) {
       return fail(ArchiveError(a.get(), target));
     }
   }
-  if (archive_write_close(a.get()) != ARCHIVE_OK) return fail(ArchiveError(a.get(), target));
+  if (lib.archive_write_close(a.get()) != ARCHIVE_OK) return fail(ArchiveError(a.get(), target));
   a.reset();
   if (std::rename(temp.c_str(), target.c_str()) != 0) {
     int err = errno;

@@ -1,58 +1,53 @@
 #include "utils/names.h"
 
 #include <array>
-#include <vector>
 
 namespace utils {
 namespace {
 
-// Acronym tables, each word in title case; its upper-case form is the acronym.
-constexpr std::array<std::string_view, 1> kPrefixWords = {"Ip"};
-constexpr std::array<std::string_view, 1> kSuffixWords = {"Id"};
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
+// Acronym tables: each word in title case and its upper-case form, the acronym.
+struct Acronym {
+  std::string_view word, upper;
+};
+constexpr std::array<Acronym, 1> kPrefixWords = {{{"Ip", "IP"}}};
+constexpr std::array<Acronym, 1> kSuffixWords = {{{"Id", "ID"}}};
 
 // Rewrites a leading or trailing acronym in its title-case word so that the
 // splitter sees one word (IPAddress -> IpAddress, UserID -> UserId). The
 // replacement has the same length, so it is done in place.
 std::string FixKey(std::string_view in) {
   std::string s(in);
-  for (std::string_view word : kPrefixWords) {
-    if (s.starts_with(Upper(word))) {
-      s.replace(0, word.size(), word);
+  for (const Acronym& a : kPrefixWords) {
+    if (s.starts_with(a.upper)) {
+      s.replace(0, a.word.size(), a.word);
       break;
     }
   }
-  for (std::string_view word : kSuffixWords) {
-    if (s.ends_with(Upper(word))) {
-      s.replace(s.size() - word.size(), word.size(), word);
+  for (const Acronym& a : kSuffixWords) {
+    if (s.ends_with(a.upper)) {
+      s.replace(s.size() - a.word.size(), a.word.size(), a.word);
       return s;
     }
   }
   return s;
 }
 
-// Splits at blanks, "-" and "_" (dropped) and before every upper-case letter.
-std::vector<std::string_view> ParseWords(std::string_view s) {
-  std::vector<std::string_view> words;
+// Calls `word` for each word of `s`, split at blanks, "-" and "_" (dropped)
+// and before every upper-case letter.
+template <typename Word>
+void ForEachWord(std::string_view s, Word word) {
   size_t start = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     char c = s[i];
     if (c == ' ' || c == '\t' || c == '-' || c == '_') {
-      if (i > start) words.push_back(s.substr(start, i - start));
+      if (i > start) word(s.substr(start, i - start));
       start = i + 1;
     } else if (c >= 'A' && c <= 'Z') {
-      if (i > start) words.push_back(s.substr(start, i - start));
+      if (i > start) word(s.substr(start, i - start));
       start = i;
     }
   }
-  if (start < s.size()) words.push_back(s.substr(start));
-  return words;
+  if (start < s.size()) word(s.substr(start));
 }
 
 void AppendLower(std::string& out, std::string_view word) {
@@ -70,9 +65,9 @@ void AppendCapitalised(std::string& out, std::string_view word) {
 
 // Restores a trailing suffix word to its acronym (UserId -> UserID).
 void FixEnd(std::string& s) {
-  for (std::string_view word : kSuffixWords) {
-    if (s.ends_with(word)) {
-      s.replace(s.size() - word.size(), word.size(), Upper(word));
+  for (const Acronym& a : kSuffixWords) {
+    if (s.ends_with(a.word)) {
+      s.replace(s.size() - a.word.size(), a.word.size(), a.upper);
       return;
     }
   }
@@ -85,7 +80,7 @@ std::string Join(std::string_view s, Case form, std::string_view sep) {
   std::string out;
   out.reserve(key.size() + key.size() / 2);
   bool first = true;
-  for (std::string_view word : ParseWords(key)) {
+  ForEachWord(key, [&](std::string_view word) {
     if (!first) out += sep;
     if (form == Case::kLower || (form == Case::kCamel && first)) {
       AppendLower(out, word);
@@ -93,7 +88,7 @@ std::string Join(std::string_view s, Case form, std::string_view sep) {
       AppendCapitalised(out, word);
     }
     first = false;
-  }
+  });
   return out;
 }
 

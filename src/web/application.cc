@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "web/errors.h"
 

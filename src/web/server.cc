@@ -25,7 +25,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "web/application.h"
 #include "web/parse.h"

@@ -35,7 +35,10 @@ TEST(ParseComment, Tokens) {
       {"/* @Entity\n */", {"/*", "@Entity\n", "*/"}},        // line feeds are ordinary bytes
       {"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(stub::parseComment(c.line), c.want) << c.line;
+  for (const auto& c : cases) {
+    std::vector<std::string_view> got = stub::parseComment(c.line);
+    EXPECT_EQ(V(got.begin(), got.end()), c.want) << c.line;
+  }
 }
 
 TEST(ParseTag, Grammar) {

@@ -1,6 +1,6 @@
 #include "stub/relations.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "stub/fixture.h"

@@ -1,6 +1,6 @@
 #include "next/view/data.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <mutex>
 
