@@ -101,10 +101,10 @@ for path in $LIST $DETAIL; do
 done
 ask "http://127.0.0.1:18091$LIST" >"$WORK/list.body"
 [ "$(grep -o '"id":' "$WORK/list.body" | wc -l)" = 20 ] || fail "the list holds not 20 rows: $(head -c 300 "$WORK/list.body")"
-grep -q '^\[{"id":1,"categoryId":1,"sku":"sku-1","title":"Product 1","price":0.01,' "$WORK/list.body" ||
+grep -q '^\[{"id":1,"categoryID":1,"sku":"sku-1","title":"Product 1","price":0.01,' "$WORK/list.body" ||
   fail "the list does not start with product 1: $(head -c 300 "$WORK/list.body")"
 ask "http://127.0.0.1:18091$DETAIL" >"$WORK/detail.body"
-grep -q '^{"id":54321,"categoryId":1,"sku":"sku-54321","title":"Product 54321","price":543.21,"notes":null,"status":0,' \
+grep -q '^{"id":54321,"categoryID":1,"sku":"sku-54321","title":"Product 54321","price":543.21,"notes":null,"status":0,' \
   "$WORK/detail.body" || fail "wrong detail: $(cat "$WORK/detail.body")"
 stop "$GEN"; stop "$HAND"
 

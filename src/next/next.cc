@@ -6,13 +6,16 @@
 #include <climits>
 #include <vector>
 
+#include "code/output.h"
 #include "next/api.h"
 #include "next/hook.h"
 #include "next/index.h"
+#include "next/library.h"
 #include "next/type.h"
 #include "next/view/menu.h"
 #include "next/view/view.h"
 #include "stub/parse_models.h"
+#include "stub/exec.h"
 #include "stub/project.h"
 #include "stub/relations.h"
 #include "utils/files.h"
@@ -32,6 +35,25 @@ base::Result<model::ModelCollection> EntityModels() {
   base::Result<model::ModelCollection> models = stub::ParseModels("model");
   if (!models.ok()) return models.error();
   return stub::EntityFilter(*models);
+}
+
+// The status lists the statuses hooks read, served by the front end itself
+// under public/<key>/<kebab>/status.json: the API has no such route. A list
+// that exists is left as it is, so names given to the values by hand stay.
+base::Error WriteStatusLists(const std::string& publicDir, const model::ModelCollection& models, bool verbose,
+                             size_t cut) {
+  for (const model::Model& m : models) {
+    if (m.TableName().empty() || m.IgnoreTags().Len() > 0 || !m.Attributes.Name("Status")) continue;
+    const std::string dir = publicDir + "/" + m.KebabName();
+    const std::string path = dir + "/status.json";
+    if (utils::FileExist(path)) continue;
+    if (base::Error err = utils::MkdirAll(dir, 0755)) return err;
+    std::string text;
+    if (base::Error err = stub::ExecFile(text, "doc/status_json.tmpl", tmpl::Value::Ref(m))) return err;
+    if (base::Error err = utils::WriteFile(path, text, 0666)) return err;
+    code::Announce(verbose, Shown(path, cut));
+  }
+  return {};
 }
 
 }  // namespace
@@ -66,7 +88,8 @@ base::Error Next::CreateApi() const {
     if (base::Error err = next::CreateIndex(verbose, force).Create(libDir, key, at->cut())) return err;
     if (base::Error err = next::CreateHook(verbose, force).Create(libDir, key, *models, at->cut())) return err;
     if (base::Error err = next::CreateApi(verbose, force).Create(libDir, key, *models, at->cut())) return err;
-    return next::CreateType(verbose, force).Create(libDir, key, *models, at->cut());
+    if (base::Error err = next::CreateType(verbose, force).Create(libDir, key, *models, at->cut())) return err;
+    return WriteStatusLists(at->base + "/" + at->root + "/public/" + key, *models, verbose, at->cut());
   });
 }
 

@@ -77,6 +77,24 @@ TEST(Doc, WritesTheCatalogueTheDescriptorsAndThePages) {
   EXPECT_EQ(Snapshot(p.path(".config")), first);
 }
 
+// Both forms use the segment the routes register for a link (the link
+// model's camel name), also when the link's name starts with the model's.
+TEST(Doc, LinkPathsAreTheRoutes) {
+  Project p;
+  p.Write("model/models.go", ReadFileOrDie(kSource + "next/testdata/prefixed_link.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"doc"}).err, "");
+  const std::string page = p.Read(".config/fwk/docusaurus/team.md");
+  for (const char* line : {"curl -X GET \"${baseUrl}/team/${_id}/teamLeague/\"",
+                           "curl -X POST \"${baseUrl}/team/${_id}/teamLeague/\"",
+                           "curl -X DELETE \"${baseUrl}/team/${_id}/teamLeague/\"",
+                           "curl -X GET \"${baseUrl}/team/${_id}/teamLeague/${_teamLeagueID}\"",
+                           "curl -X PUT \"${baseUrl}/team/${_id}/teamLeague/${_teamLeagueID}\""}) {
+    EXPECT_NE(page.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(page.find("/league/"), std::string::npos);
+  EXPECT_NE(p.Read(".config/fwk/doc/index.json").find("\"path\": \"/team/${id}/teamLeague/\""), std::string::npos);
+}
+
 TEST(Doc, WithoutDocumentedModels) {
   Project p;
   // A status list needs only an attribute named Status, not a table.

@@ -133,14 +133,14 @@ TEST_F(App, GeneratedTextKey) {
 TEST_F(App, RecordWithTextStatus) {
   const std::string category = Create("/category/", R"({"name":"Garden","status":1})");
   const std::string product =
-      Create("/product/", R"({"categoryId":)" + category + R"(,"sku":"G1","title":"Rake","price":12,"status":1})");
+      Create("/product/", R"({"categoryID":)" + category + R"(,"sku":"G1","title":"Rake","price":12,"status":1})");
   const std::string id =
-      Create("/review/", R"({"productId":)" + product + R"(,"body":"sturdy","status":"new","verified":true})");
+      Create("/review/", R"({"productID":)" + product + R"(,"body":"sturdy","status":"new","verified":true})");
   EXPECT_EQ(app_->Row("SELECT product_id, body, status, verified FROM reviews WHERE id = " + id),
             product + "|sturdy|new|1");
   // A bool reads back, and filters.
   EXPECT_NE(Expect(200, "GET", "/review/" + id).body.find(R"("verified":true)"), std::string::npos);
-  const std::string other = Create("/review/", R"({"productId":)" + product + R"(,"body":"flimsy","status":"new"})");
+  const std::string other = Create("/review/", R"({"productID":)" + product + R"(,"body":"flimsy","status":"new"})");
   Reply r = Expect(200, "GET", "/review/?filter=" + Escape("verified eq false and productID eq " + product));
   EXPECT_NE(r.body.find("flimsy"), std::string::npos) << r.body;
   EXPECT_EQ(r.body.find("sturdy"), std::string::npos) << r.body;
@@ -155,17 +155,17 @@ TEST_F(App, RecordWithTextStatus) {
 TEST_F(App, SubResource) {
   const std::string category = Create("/category/", R"({"name":"Kitchen","status":1})");
   const std::string product =
-      Create("/product/", R"({"categoryId":)" + category + R"(,"sku":"K1","title":"Pan","price":30,"status":1})");
-  const std::string order = Create("/order/", R"({"userId":7,"total":30,"status":1})");
+      Create("/product/", R"({"categoryID":)" + category + R"(,"sku":"K1","title":"Pan","price":30,"status":1})");
+  const std::string order = Create("/order/", R"({"userID":7,"total":30,"status":1})");
   const std::string item =
-      Create("/order-item/", R"({"orderId":)" + order + R"(,"productId":)" + product + R"(,"quantity":2})");
+      Create("/order-item/", R"({"orderID":)" + order + R"(,"productID":)" + product + R"(,"quantity":2})");
   EXPECT_EQ(app_->Row("SELECT order_id, product_id, quantity FROM order_items WHERE id = " + item),
             order + "|" + product + "|2");
   const std::string count = Count("order_items");
-  Expect(400, "POST", "/order-item/", R"({"orderId":999999,"productId":)" + product + R"(,"quantity":1})");
+  Expect(400, "POST", "/order-item/", R"({"orderID":999999,"productID":)" + product + R"(,"quantity":1})");
   EXPECT_EQ(Count("order_items"), count);
   Expect(200, "PUT", "/order-item/" + item,
-         R"({"orderId":)" + order + R"(,"productId":)" + product + R"(,"quantity":5})");
+         R"({"orderID":)" + order + R"(,"productID":)" + product + R"(,"quantity":5})");
   EXPECT_EQ(app_->Row("SELECT quantity FROM order_items WHERE id = " + item), "5");
   Expect(200, "DELETE", "/order-item/" + item);
   EXPECT_EQ(app_->Row("SELECT COUNT(*) FROM order_items WHERE id = " + item), "0");
@@ -177,7 +177,7 @@ TEST_F(App, SubResource) {
 TEST_F(App, ManyToManyLinks) {
   const std::string category = Create("/category/", R"({"name":"Hall","status":1})");
   const std::string product =
-      Create("/product/", R"({"categoryId":)" + category + R"(,"sku":"H1","title":"Lamp","price":40,"status":1})");
+      Create("/product/", R"({"categoryID":)" + category + R"(,"sku":"H1","title":"Lamp","price":40,"status":1})");
   const std::string t1 = Create("/tag/", R"({"label":"warm"})");
   const std::string t2 = Create("/tag/", R"({"label":"bright"})");
   const std::string t3 = Create("/tag/", R"({"label":"cold"})");
@@ -199,10 +199,10 @@ TEST_F(App, ManyToManyLinks) {
   EXPECT_NE(Expect(200, "GET", "/tag/" + t1 + "/product/").body.find("Lamp"), std::string::npos);
 
   r = Expect(200, "GET", "/product/" + product + "/tag/" + t1);
-  EXPECT_EQ(r.body, R"({"productId":)" + product + R"(,"tagId":)" + t1 + R"(,"weight":1})");
+  EXPECT_EQ(r.body, R"({"productID":)" + product + R"(,"tagID":)" + t1 + R"(,"weight":1})");
   Expect(404, "GET", "/product/" + product + "/tag/" + t3);
   Expect(200, "PUT", "/product/" + product + "/tag/" + t1,
-         R"({"productId":)" + product + R"(,"tagId":)" + t1 + R"(,"weight":5})");
+         R"({"productID":)" + product + R"(,"tagID":)" + t1 + R"(,"weight":5})");
   EXPECT_EQ(app_->Row(links), t1 + ":5," + t2 + ":1");
   EXPECT_NE(Expect(200, "GET", "/tag/" + t1 + "/product/" + product).body.find(R"("weight":5)"), std::string::npos);
 
@@ -216,9 +216,9 @@ TEST_F(App, ManyToManyLinks) {
 TEST_F(App, UserScopedRoutes) {
   const std::string category = Create("/category/", R"({"name":"Toys","status":1})");
   const std::string p1 =
-      Create("/product/", R"({"categoryId":)" + category + R"(,"sku":"T1","title":"Kite","price":9,"status":1})");
+      Create("/product/", R"({"categoryID":)" + category + R"(,"sku":"T1","title":"Kite","price":9,"status":1})");
   const std::string p2 =
-      Create("/product/", R"({"categoryId":)" + category + R"(,"sku":"T2","title":"Ball","price":3,"status":1})");
+      Create("/product/", R"({"categoryID":)" + category + R"(,"sku":"T2","title":"Ball","price":3,"status":1})");
   EXPECT_EQ(Expect(201, "POST", "/product/" + p1 + "/user/", "[7,8]").body, "2");
   EXPECT_EQ(Expect(201, "POST", "/product/" + p2 + "/user/", "[7]").body, "1");
   EXPECT_EQ(app_->Row("SELECT GROUP_CONCAT(user_id ORDER BY user_id), MIN(created_at IS NOT NULL) FROM favorites "
@@ -236,10 +236,10 @@ TEST_F(App, UserScopedRoutes) {
   Expect(404, "GET", "/my/product/" + p2, "", "reader");
   Expect(400, "GET", "/my/product/x");
 
-  EXPECT_NE(Expect(200, "GET", "/product/" + p1 + "/user/8").body.find(R"("userId":8)"), std::string::npos);
+  EXPECT_NE(Expect(200, "GET", "/product/" + p1 + "/user/8").body.find(R"("userID":8)"), std::string::npos);
   Expect(404, "GET", "/product/" + p2 + "/user/8");
   // The join record has nothing to update but its keys: nothing changes.
-  EXPECT_EQ(Expect(200, "PUT", "/product/" + p1 + "/user/8", R"({"userId":8,"productId":)" + p1 + "}").body, "0");
+  EXPECT_EQ(Expect(200, "PUT", "/product/" + p1 + "/user/8", R"({"userID":8,"productID":)" + p1 + "}").body, "0");
   EXPECT_EQ(Expect(200, "DELETE", "/product/" + p1 + "/user/", "[8]").body, "1");
   EXPECT_EQ(app_->Row("SELECT GROUP_CONCAT(user_id) FROM favorites WHERE product_id = " + p1), "7");
   EXPECT_EQ(Expect(200, "GET", "/my/product/", "", "reader").body, "[]");
@@ -374,19 +374,19 @@ TEST_F(App, RequestScripts) {
   }
   const std::string category = Create("/category/", R"({"name":"Scripts","status":1})");
   const std::string product =
-      Create("/product/", R"({"categoryId":)" + category + R"(,"sku":"S","title":"Script","price":1,"status":1})");
-  const std::string order = Create("/order/", R"({"userId":7,"total":1,"status":1})");
+      Create("/product/", R"({"categoryID":)" + category + R"(,"sku":"S","title":"Script","price":1,"status":1})");
+  const std::string order = Create("/order/", R"({"userID":7,"total":1,"status":1})");
 
   testing_support::TempDir work;
   const std::string records[][2] = {
       {"category.json", R"({"name":"ScriptCategory","status":1})"},
       {"coupon.json", R"({"discount":3})"},
-      {"order.json", R"({"userId":7,"total":2.5,"status":1})"},
-      {"orderItem.json", R"({"orderId":)" + order + R"(,"productId":)" + product + R"(,"quantity":1})"},
-      {"product.json", R"({"categoryId":)" + category + R"(,"sku":"S2","title":"Script2","price":2,"status":1})"},
+      {"order.json", R"({"userID":7,"total":2.5,"status":1})"},
+      {"orderItem.json", R"({"orderID":)" + order + R"(,"productID":)" + product + R"(,"quantity":1})"},
+      {"product.json", R"({"categoryID":)" + category + R"(,"sku":"S2","title":"Script2","price":2,"status":1})"},
       {"productTag.json", R"({"weight":3})"},
       {"favorite.json", "{}"},
-      {"review.json", R"({"productId":)" + product + R"(,"body":"ok","status":"new"})"},
+      {"review.json", R"({"productID":)" + product + R"(,"body":"ok","status":"new"})"},
       {"tag.json", R"({"label":"script"})"},
       {"_env.bash", "baseUrl=" + app_->url() + "\naccessToken=admin\n"},
   };

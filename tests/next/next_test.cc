@@ -82,11 +82,19 @@ TEST(NextApi, WritesTheLibraryOfTheFixture) {
             "create .config/fwk/app/lib/shop/index.ts\n"
             "create .config/fwk/app/lib/shop/hook.ts\n"
             "create .config/fwk/app/lib/shop/api.ts\n"
-            "create .config/fwk/app/lib/shop/type.ts\n");
+            "create .config/fwk/app/lib/shop/type.ts\n"
+            "create .config/fwk/public/shop/team/status.json\n");
   for (const char* file : {"index.ts", "hook.ts", "api.ts", "type.ts"}) {
     SCOPED_TRACE(file);
     EXPECT_EQ(Body(p.Read(std::string(kLib) + file)), Golden(std::string("lib/") + file + ".golden"));
   }
+
+  // The statuses hook reads the list from the front end's own address: the
+  // API has no such route.
+  EXPECT_EQ(p.Read(".config/fwk/public/shop/team/status.json"),
+            ReadFileOrDie(std::string(FWK_SOURCE_DIR) + "/tests/doc/testdata/status.json.golden"));
+  EXPECT_NE(p.Read(std::string(kLib) + "hook.ts").find("useSWR<IStatus[]>(`/shop/team/status.json`"),
+            std::string::npos);
 
   // The "api" action is the same; a second run gives the same files.
   const auto first = Snapshot(p.path(".config"));
@@ -94,6 +102,44 @@ TEST(NextApi, WritesTheLibraryOfTheFixture) {
   ASSERT_EQ(r.err, "");
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(Snapshot(p.path(".config")), first);
+
+  // A status list named by hand is kept; a removed one comes back.
+  p.Write(".config/fwk/public/shop/team/status.json", "[{\"name\": \"active\", \"value\": 1}]\n");
+  ASSERT_EQ(p.Fwkgen({"next"}).err, "");
+  EXPECT_EQ(p.Read(".config/fwk/public/shop/team/status.json"), "[{\"name\": \"active\", \"value\": 1}]\n");
+  fs::remove(p.path(".config/fwk/public/shop/team/status.json"));
+  ASSERT_EQ(p.Fwkgen({"next"}).err, "");
+  EXPECT_TRUE(p.Exists(".config/fwk/public/shop/team/status.json"));
+}
+
+// The path segment after the record's key of each request below a record
+// (`prefix` ends at the key's "${"), in order.
+std::vector<std::string> LinkSegments(const std::string& text, const std::string& prefix) {
+  std::vector<std::string> segments;
+  for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+    const size_t key_end = text.find('}', at + prefix.size());
+    if (key_end == std::string::npos || text.compare(key_end, 2, "}/") != 0) continue;  // the record itself
+    const size_t end = text.find_first_of("/`?", key_end + 2);
+    if (end == std::string::npos) break;
+    segments.push_back(text.substr(key_end + 2, end - key_end - 2));
+  }
+  return segments;
+}
+
+// The back end registers a link's routes under the link model's camel name
+// (/team/:id/teamLeague/); a link name that starts with the model's name
+// once lost that start, and a kebab name never matched.
+TEST(NextApi, LinkRequestsUseTheRoutesSegment) {
+  Project p;
+  p.Write("model/models.go", Golden("prefixed_link.go.txt"));
+  ASSERT_EQ(p.Fwkgen({"next"}).err, "");
+  // List, link, unlink, join read and join update; list and join read.
+  EXPECT_EQ(LinkSegments(p.Read(std::string(kLib) + "api.ts"), "${shopUrl}/team/${"),
+            std::vector<std::string>(5, "teamLeague"));
+  EXPECT_EQ(LinkSegments(p.Read(std::string(kLib) + "hook.ts"), "${shopUrl}/team/${"),
+            std::vector<std::string>(2, "teamLeague"));
+  EXPECT_EQ(LinkSegments(p.Read(std::string(kLib) + "api.ts"), "${shopUrl}/team-league/${"),
+            std::vector<std::string>(5, "team"));
 }
 
 TEST(NextApi, WithoutTableModelsImportsNoTypes) {
@@ -125,6 +171,53 @@ TEST(NextApi, OutsideAnyProjectWritesNothing) {
     EXPECT_EQ(r.err, "cmd(next): not in next.js app root dir\n");
   }
   EXPECT_TRUE(fs::is_empty(empty.path()));
+}
+
+// A link model without a table has no list page: its join pages go back to
+// the record, not to a page that does not exist.
+TEST(NextView, JoinPagesOfATablelessLinkGoBackToTheRecord) {
+  Project p;
+  p.Write("model/models.go", R"(package model
+
+import "time"
+
+// @Entity
+type User struct {
+	// @PrimaryKey
+	ID       uint64
+	UserName string
+}
+
+// @Entity tableName="teams"
+type Team struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID   uint64
+	Name string
+}
+
+// @Entity tableName="fans"
+// @Ignore
+type Fan struct {
+	// @PrimaryKey
+	// @Ref User.ID
+	UserID uint64
+	// @PrimaryKey
+	// @Ref Team.ID
+	TeamID    uint64
+	CreatedAt *time.Time
+}
+)");
+  auto r = p.Fwkgen({"next", "view"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string pages = kPages;
+  EXPECT_FALSE(p.Exists(pages + "team/user/page.tsx"));
+  for (const char* page : {"team/user/new/page.tsx", "team/user/detail/page.tsx"}) {
+    const std::string text = p.Read(pages + page);
+    EXPECT_NE(text.find("<Link href={`${baseUrl}/?id=${id}`}><IconPrevious /></Link>"), std::string::npos)
+        << page << "\n" << text;
+    EXPECT_EQ(text.find("/user/?id="), std::string::npos) << page;
+  }
 }
 
 TEST(NextView, WritesThePagesOfTheFixture) {
@@ -221,7 +314,9 @@ TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
                            "create web/app/lib/my-shop/api.ts", "create web/app/lib/my-shop/hook.ts",
                            "create web/app/lib/my-shop/index.ts", "create web/app/lib/my-shop/type.ts",
                            "create web/app/lib/shop/api.ts", "create web/app/lib/shop/hook.ts",
-                           "create web/app/lib/shop/index.ts", "create web/app/lib/shop/type.ts"}));
+                           "create web/app/lib/shop/index.ts", "create web/app/lib/shop/type.ts",
+                           "create web/public/my-shop/label/status.json", "create web/public/my-shop/note/status.json",
+                           "create web/public/shop/team/status.json"}));
   EXPECT_EQ(Body(ReadFileOrDie(root / "web/app/lib/my-shop/index.ts")),
             "\nimport { baseUrl } from \"@/app/utils\";\n\n"
             "export const my_shopUrl = process.env.NEXT_PUBLIC_MY_SHOP_URL ?? `https://my-shop.${baseUrl}`\n");
@@ -236,6 +331,12 @@ TEST(NextTypeScript, GeneratedFrontEndTypeChecks) {
   EXPECT_FALSE(fs::exists(pages + "note/label/detail"));
   EXPECT_FALSE(fs::exists(pages + "note/star"));
   EXPECT_TRUE(fs::exists(pages + "star/note/page.tsx"));
+  // A text status goes back to the server as text: Go refuses a number for it.
+  const std::string text_status = ReadFileOrDie(pages + "note/status/page.tsx");
+  EXPECT_NE(text_status.find("const status = useQueryText(\"status\")"), std::string::npos) << text_status;
+  EXPECT_NE(text_status.find("setSelected(String(item.value))"), std::string::npos) << text_status;
+  EXPECT_NE(ReadFileOrDie(pages + "label/status/page.tsx").find("useQueryKeys(\"id\", \"status\")"),
+            std::string::npos);
 
   // Projects in key order, each with its models that have pages.
   const std::string menu = ReadFileOrDie(root / "web/app/lib/data.ts");

@@ -24,7 +24,7 @@ import (
 
 type product struct {
 	ID         uint64     `json:"id"`
-	CategoryID uint64     `json:"categoryId"`
+	CategoryID uint64     `json:"categoryID"`
 	Sku        string     `json:"sku"`
 	Title      string     `json:"title"`
 	Price      float64    `json:"price"`

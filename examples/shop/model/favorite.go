@@ -9,10 +9,10 @@ import "time"
 type Favorite struct {
 	// @PrimaryKey
 	// @Ref User.ID
-	UserID uint64 `json:"userId"`
+	UserID uint64 `json:"userID"`
 	// @PrimaryKey
 	// @Ref Product.ID
-	ProductID uint64     `json:"productId"`
+	ProductID uint64     `json:"productID"`
 	CreatedAt *time.Time `json:"createdAt"`
 }
 

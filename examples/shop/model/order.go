@@ -10,7 +10,7 @@ type Order struct {
 	// @AutoIncrement
 	ID uint64 `json:"id"`
 	// @Ref User.ID
-	UserID uint64 `json:"userId"`
+	UserID uint64 `json:"userID"`
 	// @DataType mysql=decimal(12,2)
 	Total     float64    `json:"total"`
 	Status    int        `json:"status"`
@@ -26,9 +26,9 @@ type OrderItem struct {
 	// @AutoIncrement
 	ID uint64 `json:"id"`
 	// @Ref Order.ID
-	OrderID uint64 `json:"orderId"`
+	OrderID uint64 `json:"orderID"`
 	// @Ref Product.ID
-	ProductID uint64 `json:"productId"`
+	ProductID uint64 `json:"productID"`
 	Quantity  int    `json:"quantity"`
 }
 

@@ -13,7 +13,7 @@ type Product struct {
 	// @AutoIncrement
 	ID uint64 `json:"id"`
 	// @Ref Category.ID
-	CategoryID uint64 `json:"categoryId"`
+	CategoryID uint64 `json:"categoryID"`
 	// @Name sku_code
 	Sku string `json:"sku"`
 	// @DataType mysql=varchar(127)

@@ -9,7 +9,7 @@ type Review struct {
 	// @AutoIncrement
 	ID uint64 `json:"id"`
 	// @Ref Product.ID
-	ProductID uint64 `json:"productId"`
+	ProductID uint64 `json:"productID"`
 	// @DataType mysql=varchar(255)
 	Body string `json:"body"`
 	// @DataType mysql=varchar(16)

@@ -16,10 +16,10 @@ type Tag struct {
 type ProductTag struct {
 	// @PrimaryKey
 	// @Ref Product.ID
-	ProductID uint64 `json:"productId"`
+	ProductID uint64 `json:"productID"`
 	// @PrimaryKey
 	// @Ref Tag.ID
-	TagID uint64 `json:"tagId"`
+	TagID uint64 `json:"tagID"`
 	// @DefautValue 1
 	Weight int `json:"weight"`
 }

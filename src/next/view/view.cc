@@ -134,7 +134,7 @@ base::Error View::write(const std::string& path, std::string_view name, const Da
   std::string text;
   stub::CopyRight(text);
   text += '\n';
-  base::Error err = stub::ExecFiles(text, {"next/view/common.tmpl", "next/view/" + std::string(name) + ".tmpl"},
+  base::Error err = stub::ExecFiles(text, {"next/type/defines.tmpl", "next/view/common.tmpl", "next/view/" + std::string(name) + ".tmpl"},
                                     tmpl::Value::Ref(data));
   if (base::Error write_err = file->Write(text)) return write_err;
   if (err) return err;

@@ -18,10 +18,6 @@ const port = Number(option("port", "0"))
 const token = option("token", "secret")
 
 const db = {
-  statuses: [
-    { name: "Active", value: 1 },
-    { name: "Blocked", value: 2 },
-  ],
   team: [
     { id: 1, teamName: "Alpha", status: 1, secret: "", createdAt: "2024-05-01T10:00:00Z" },
     { id: 2, teamName: "Beta", status: 2, secret: "", createdAt: null },
@@ -95,7 +91,6 @@ function route(method, parts, query, body) {
       return id
     }
   }
-  if (kind === "team" && second === "status.json" && method === "GET") return db.statuses
   const id = Number(second)
   if (!Number.isInteger(id) || id <= 0) throw new HttpError(400, `invalid id ${second}`)
   if (third === undefined) {

@@ -18,6 +18,11 @@ export function useQueryKey(name: string): number {
   return toKey(useSearchParams().get(name))
 }
 
+// The text in query parameter `name` (a text record key), "" when absent.
+export function useQueryText(name: string): string {
+  return useSearchParams().get(name) ?? ""
+}
+
 // The numbers in the query parameters `names`, in that order.
 export function useQueryKeys(...names: string[]): number[] {
   const params = useSearchParams()

@@ -48,8 +48,10 @@ async function request<R>(method: string, url: string, data?: unknown, attrs?: s
   if (!response.ok) throw new FetchError(response.status, errorMessage(text, response))
   // A change makes every loaded read stale. Without this, a page opened
   // within SWR's deduplication interval of its last load (a detail page
-  // right after its edit page) would show the record as it was.
-  if (method !== "GET") void mutate(() => true)
+  // right after its edit page) would show the record as it was. A deleted
+  // record's own address is only forgotten: read again it is a 404.
+  if (method === "DELETE") void mutate((key) => key === url, undefined, { revalidate: false })
+  if (method !== "GET") void mutate((key) => method !== "DELETE" || key !== url)
   if (text === "") return undefined as R
   try {
     return JSON.parse(text) as R

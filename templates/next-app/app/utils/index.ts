@@ -31,6 +31,25 @@ export function parseFieldValue<T extends object>(record: T, name: string, value
   return { ...record, [name]: next }
 }
 
+// `record` with its time members `names` as the back end reads them: Go
+// takes a time only as RFC 3339 text or null. A blank input becomes null (no
+// time: the zero time of a NOT NULL column, NULL of a nullable one), and any
+// other text that Date understands (2024-06-01) is sent as RFC 3339.
+export function jsonTimes<T extends object>(record: T, ...names: string[]): T {
+  const out: Record<string, unknown> = { ...(record as Record<string, unknown>) }
+  for (const name of names) {
+    const value = out[name]
+    if (value instanceof Date) {
+      out[name] = Number.isNaN(value.getTime()) ? null : value.toISOString()
+    } else if (typeof value === "string") {
+      const time = new Date(value.trim())
+      if (value.trim() === "") out[name] = null
+      else if (!Number.isNaN(time.getTime())) out[name] = time.toISOString()
+    }
+  }
+  return out as T
+}
+
 // Class names joined by spaces; false, null, undefined and "" are left out.
 export function clx(...names: (string | false | null | undefined)[]): string {
   return names.filter((name): name is string => typeof name === "string" && name !== "").join(" ")
