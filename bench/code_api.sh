@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times `fwkgen code api` on a project of N entity models (relations, join
-# models, named queries) against `gofmt -l` over every file of the six
+# Times `fwkgen code api` over N entity models (relations, join models,
+# named queries), in projects of 30 models each since a project's rights
+# fit 30 entity models, against `gofmt -l` over every file of the six
 # back-end directories it writes (Go's own tool parsing, formatting and
 # comparing each file), in the same run, alternating the two. Prints the
 # median wall and CPU seconds of each and their ratio; generation is meant to
@@ -12,19 +13,25 @@
 #
 # usage: bench/code_api.sh [FWKGEN] [N] [ROUNDS]
 #   FWKGEN  the binary (default build/fwkgen)
-#   N       entity models (default 500)
+#   N       entity models (default 300, in projects of 30)
 #   ROUNDS  timed rounds after one warm-up (default 7)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 fwkgen=$(realpath "${1:-$here/../build/fwkgen}")
-n=${2:-500}
+n=${2:-300}
 rounds=${3:-7}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 "$here/make_api_project.py" "$work/bench" "$n"
-cd "$work/bench"
+projects=()
+for ((start = 0; start < n; start += 30)); do
+  project="$work/p$((start / 30))"
+  python3 "$here/make_api_project.py" "$project" $((n - start < 30 ? n - start : 30))
+  projects+=("$project")
+done
+# Generates every project, one `fwkgen code api` each, as a user would.
+printf '%s\n' 'set -e' "for p in ${projects[*]}; do (cd \"\$p\" && \"$fwkgen\" code api >/dev/null); done" >"$work/gen.sh"
 
 # One timed run of a command: "wall cpu" in seconds; stops the benchmark
 # when the command fails.
@@ -42,8 +49,11 @@ written() { find $dirs -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-dirs="repository contract proxy validator controller route"  # what code api writes
-timed "$fwkgen" code api >/dev/null  # warm-up; the files exist from here on
+dirs=""  # what code api writes
+for p in "${projects[@]}"; do
+  for d in repository contract proxy validator controller route; do dirs="$dirs $p/$d"; done
+done
+timed bash "$work/gen.sh" >/dev/null  # warm-up; the files exist from here on
 if ! gofmt -l $dirs >/dev/null 2>"$work/err" || [ -s "$work/err" ]; then
   echo "the generated Go does not parse:" >&2
   head -20 "$work/err" >&2
@@ -58,7 +68,7 @@ bytes=$(find $dirs -name '*.go' -exec cat {} + | wc -c)
 : >"$work/parse"
 for _ in $(seq "$rounds"); do
   sync  # the files being replaced are on disk, as when a project is regenerated
-  timed "$fwkgen" code api >>"$work/gen"
+  timed bash "$work/gen.sh" >>"$work/gen"
   [ "$(written)" = "$expected" ] || { echo "a timed run wrote other files than the first" >&2; exit 1; }
   timed gofmt -l $dirs >>"$work/parse"
 done
@@ -68,7 +78,7 @@ gen_cpu=$(cut -d' ' -f2 "$work/gen" | median)
 parse_wall=$(cut -d' ' -f1 "$work/parse" | median)
 parse_cpu=$(cut -d' ' -f2 "$work/parse" | median)
 
-echo "models: $n entities; $files files, $bytes bytes written; $rounds rounds"
+echo "models: $n entities in ${#projects[@]} projects; $files files, $bytes bytes written; $rounds rounds"
 printf "%-22s %8s %8s\n" "" "wall s" "cpu s"
 printf "%-22s %8s %8s\n" "fwkgen code api" "$gen_wall" "$gen_cpu"
 printf "%-22s %8s %8s\n" "gofmt -l" "$parse_wall" "$parse_cpu"

@@ -129,6 +129,15 @@ func readModels(dir string) ([]*Model, error) {
 	return models, nil
 }
 
+// goVar keeps a variable named after a model clear of Go's keywords, as the
+// generator does: "type" becomes "type2".
+func goVar(name string) string {
+	if token.IsKeyword(name) {
+		return name + "2"
+	}
+	return name
+}
+
 func main() {
 	if len(os.Args) != 4 {
 		fmt.Fprintln(os.Stderr, "usage: pool_peer MODEL_DIR TEMPLATE OUT")
@@ -144,7 +153,7 @@ func main() {
 		fmt.Fprintln(os.Stderr, err)
 		os.Exit(1)
 	}
-	t := template.Must(template.New("pool").Funcs(template.FuncMap{"value": value}).Parse(string(text)))
+	t := template.Must(template.New("pool").Funcs(template.FuncMap{"value": value, "goVar": goVar}).Parse(string(text)))
 	var out bytes.Buffer
 	if err := t.Execute(&out, models); err != nil {
 		fmt.Fprintln(os.Stderr, err)

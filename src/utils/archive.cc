@@ -1,8 +1,5 @@
 #include "utils/archive.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "archivelib/archivelib.h"
 #include "utils/files.h"
 
 namespace utils {
@@ -19,47 +17,7 @@ namespace {
 
 enum class Format { kTarGz, kZip };
 
-// libarchive is opened on first use rather than linked: it brings a dozen
-// more shared libraries (XML, ICU, compressors) whose loading and symbol
-// binding made up half the start-up time of every command, and only the
-// release commands write archives.
-#define FWK_ARCHIVE_FUNCTIONS(X)                                                           \
-  X(archive_write_new) X(archive_write_free) X(archive_write_add_filter_gzip)              \
-  X(archive_write_set_format_ustar) X(archive_write_set_format_zip)                        \
-  X(archive_write_set_options) X(archive_write_set_bytes_in_last_block)                    \
-  X(archive_write_open_filename) X(archive_write_header) X(archive_write_data)             \
-  X(archive_write_close) X(archive_error_string) X(archive_entry_new) X(archive_entry_free) \
-  X(archive_entry_set_pathname) X(archive_entry_set_size) X(archive_entry_set_filetype)     \
-  X(archive_entry_set_perm) X(archive_entry_set_uid) X(archive_entry_set_gid)               \
-  X(archive_entry_set_mtime)
-
-struct Lib {
-#define FWK_ARCHIVE_MEMBER(name) decltype(&::name) name = nullptr;
-  FWK_ARCHIVE_FUNCTIONS(FWK_ARCHIVE_MEMBER)
-#undef FWK_ARCHIVE_MEMBER
-  std::string error;  // why the library cannot be used; empty when it can
-};
-
-const Lib& Archive() {
-  static const Lib lib = [] {
-    Lib l;
-    void* handle = ::dlopen(FWK_LIBARCHIVE_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      const char* text = ::dlerror();
-      l.error = text ? text : "cannot load " FWK_LIBARCHIVE_SONAME;
-      return l;
-    }
-#define FWK_ARCHIVE_RESOLVE(name)                                         \
-  l.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
-  if (!l.name && l.error.empty()) l.error = FWK_LIBARCHIVE_SONAME ": no symbol " #name;
-    FWK_ARCHIVE_FUNCTIONS(FWK_ARCHIVE_RESOLVE)
-#undef FWK_ARCHIVE_RESOLVE
-    return l;
-  }();
-  return lib;
-}
-
-#undef FWK_ARCHIVE_FUNCTIONS
+const archivelib::Lib& Archive() { return archivelib::Get(); }
 
 std::string BaseName(const std::string& path) {
   size_t end = path.size();
@@ -95,7 +53,7 @@ base::Error WriteArchive(const std::string& source, const std::string& target, F
   if (::fstat(in.fd, &st) != 0) return base::Error(PathErrorText("stat", source, errno));
   if (S_ISDIR(st.st_mode)) return base::Error(PathErrorText("read", source, EISDIR));
 
-  const Lib& lib = Archive();
+  const archivelib::Lib& lib = Archive();
   if (!lib.error.empty()) return base::Error(target + ": " + lib.error);
   const std::string temp = target + ".tmp";
   std::unique_ptr<struct archive, ArchiveCloser> a(lib.archive_write_new());

@@ -95,7 +95,7 @@ func main() {
 			var id int64
 			var name string
 			var val float64
-			if err := st.QueryRow(i%1000 + 1).Scan(&id, &name, &val); err != nil {
+			if err := st.QueryRow(i%1000+1).Scan(&id, &name, &val); err != nil {
 				fail("select", err)
 			}
 			sum += id
