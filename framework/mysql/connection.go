@@ -283,23 +283,29 @@ func (mc *mysqlConn) Exec(query string, args []driver.Value) (driver.Result, err
 	return mc.execArgs(query, named(args))
 }
 
-func (mc *mysqlConn) execArgs(query string, args []driver.NamedValue) (driver.Result, error) {
+// textQuery is the statement to send through the text protocol: the query
+// with its arguments interpolated. Without interpolation, arguments call for
+// a prepared statement (driver.ErrSkip).
+func (mc *mysqlConn) textQuery(query string, args []driver.NamedValue) (string, error) {
 	if mc.isClosed() {
 		mc.log(ErrInvalidConn)
-		return nil, driver.ErrBadConn
+		return "", driver.ErrBadConn
 	}
-	if len(args) != 0 {
-		if !mc.cfg.InterpolateParams {
-			return nil, driver.ErrSkip
-		}
-		prepared, err := mc.interpolateParams(query, args)
-		if err != nil {
-			return nil, err
-		}
-		query = prepared
+	if len(args) == 0 {
+		return query, nil
 	}
-	err := mc.exec(query)
+	if !mc.cfg.InterpolateParams {
+		return "", driver.ErrSkip
+	}
+	return mc.interpolateParams(query, args)
+}
+
+func (mc *mysqlConn) execArgs(query string, args []driver.NamedValue) (driver.Result, error) {
+	query, err := mc.textQuery(query, args)
 	if err != nil {
+		return nil, err
+	}
+	if err := mc.exec(query); err != nil {
 		return nil, mc.markBadConn(err)
 	}
 	return mc.result.copy(), nil
@@ -315,13 +321,8 @@ func (mc *mysqlConn) exec(query string) error {
 	if err != nil {
 		return err
 	}
-	if resLen > 0 {
-		if err := mc.readUntilEOF(); err != nil {
-			return err
-		}
-		if err := mc.readUntilEOF(); err != nil {
-			return err
-		}
+	if err := mc.skipResultSet(resLen); err != nil {
+		return err
 	}
 	return mc.discardResults()
 }
@@ -364,19 +365,9 @@ func (mc *mysqlConn) QueryContext(ctx context.Context, query string, args []driv
 }
 
 func (mc *mysqlConn) query(query string, args []driver.NamedValue) (*textRows, error) {
-	if mc.isClosed() {
-		mc.log(ErrInvalidConn)
-		return nil, driver.ErrBadConn
-	}
-	if len(args) != 0 {
-		if !mc.cfg.InterpolateParams {
-			return nil, driver.ErrSkip
-		}
-		prepared, err := mc.interpolateParams(query, args)
-		if err != nil {
-			return nil, err
-		}
-		query = prepared
+	query, err := mc.textQuery(query, args)
+	if err != nil {
+		return nil, err
 	}
 	mc.clearResult()
 	if err := mc.writeCommandPacketStr(comQuery, query); err != nil {

@@ -268,6 +268,18 @@ func (mc *mysqlConn) readResultSetHeaderPacket() (int, error) {
 	return int(num), nil
 }
 
+// skipResultSet reads past the column definitions and the rows of a result
+// with resLen columns; a result without columns has neither.
+func (mc *mysqlConn) skipResultSet(resLen int) error {
+	if resLen == 0 {
+		return nil
+	}
+	if err := mc.readUntilEOF(); err != nil {
+		return err
+	}
+	return mc.readUntilEOF()
+}
+
 // discardResults skips the further results of a multi-statement command.
 func (mc *mysqlConn) discardResults() error {
 	for mc.status&statusMoreResultsExists != 0 {
@@ -275,13 +287,8 @@ func (mc *mysqlConn) discardResults() error {
 		if err != nil {
 			return err
 		}
-		if resLen > 0 {
-			if err := mc.readUntilEOF(); err != nil {
-				return err
-			}
-			if err := mc.readUntilEOF(); err != nil {
-				return err
-			}
+		if err := mc.skipResultSet(resLen); err != nil {
+			return err
 		}
 	}
 	return nil

@@ -144,6 +144,15 @@ func (rows *mysqlRows) endOfRows(data []byte) error {
 	return io.EOF
 }
 
+// ready says whether another row may be read: io.EOF once the result is
+// closed, the connection's error when it failed, else nil.
+func (rows *mysqlRows) ready() error {
+	if rows.mc == nil {
+		return io.EOF
+	}
+	return rows.mc.error()
+}
+
 // rowError handles an ERR packet in place of a row.
 func (rows *mysqlRows) rowError(data []byte) error {
 	mc := rows.mc
@@ -152,13 +161,10 @@ func (rows *mysqlRows) rowError(data []byte) error {
 }
 
 func (rows *textRows) Next(dest []driver.Value) error {
-	if mc := rows.mc; mc != nil {
-		if err := mc.error(); err != nil {
-			return err
-		}
-		return rows.readRow(dest)
+	if err := rows.ready(); err != nil {
+		return err
 	}
-	return io.EOF
+	return rows.readRow(dest)
 }
 
 func (rows *textRows) readRow(dest []driver.Value) error {
@@ -240,13 +246,10 @@ func (rows *textRows) readRow(dest []driver.Value) error {
 }
 
 func (rows *binaryRows) Next(dest []driver.Value) error {
-	if mc := rows.mc; mc != nil {
-		if err := mc.error(); err != nil {
-			return err
-		}
-		return rows.readRow(dest)
+	if err := rows.ready(); err != nil {
+		return err
 	}
-	return io.EOF
+	return rows.readRow(dest)
 }
 
 func (rows *binaryRows) readRow(dest []driver.Value) error {

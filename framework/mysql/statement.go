@@ -155,28 +155,13 @@ func (stmt *mysqlStmt) Exec(args []driver.Value) (driver.Result, error) {
 }
 
 func (stmt *mysqlStmt) exec(args []driver.NamedValue) (driver.Result, error) {
-	mc := stmt.mc
-	if mc == nil || mc.isClosed() {
-		if mc != nil {
-			mc.log(ErrInvalidConn)
-		}
-		return nil, driver.ErrBadConn
-	}
-	if err := stmt.writeExecutePacket(args); err != nil {
-		return nil, mc.markBadConn(err)
-	}
-	mc.clearResult()
-	resLen, err := mc.readResultSetHeaderPacket()
+	resLen, err := stmt.execute(args)
 	if err != nil {
 		return nil, err
 	}
-	if resLen > 0 {
-		if err := mc.readUntilEOF(); err != nil {
-			return nil, err
-		}
-		if err := mc.readUntilEOF(); err != nil {
-			return nil, err
-		}
+	mc := stmt.mc
+	if err := mc.skipResultSet(resLen); err != nil {
+		return nil, err
 	}
 	if err := mc.discardResults(); err != nil {
 		return nil, err
@@ -190,21 +175,11 @@ func (stmt *mysqlStmt) Query(args []driver.Value) (driver.Rows, error) {
 }
 
 func (stmt *mysqlStmt) query(args []driver.NamedValue) (*binaryRows, error) {
-	mc := stmt.mc
-	if mc == nil || mc.isClosed() {
-		if mc != nil {
-			mc.log(ErrInvalidConn)
-		}
-		return nil, driver.ErrBadConn
-	}
-	if err := stmt.writeExecutePacket(args); err != nil {
-		return nil, mc.markBadConn(err)
-	}
-	mc.clearResult()
-	resLen, err := mc.readResultSetHeaderPacket()
+	resLen, err := stmt.execute(args)
 	if err != nil {
 		return nil, err
 	}
+	mc := stmt.mc
 	rows := &binaryRows{mysqlRows{mc: mc}}
 	if resLen > 0 {
 		if rows.rs.columns, err = mc.readColumns(resLen, &stmt.columns); err != nil {
@@ -218,6 +193,23 @@ func (stmt *mysqlStmt) query(args []driver.NamedValue) (*binaryRows, error) {
 		return nil, err
 	}
 	return rows, nil
+}
+
+// execute sends the statement with its arguments and reads the header of
+// the result: the number of columns, 0 for a statement without rows.
+func (stmt *mysqlStmt) execute(args []driver.NamedValue) (int, error) {
+	mc := stmt.mc
+	if mc == nil || mc.isClosed() {
+		if mc != nil {
+			mc.log(ErrInvalidConn)
+		}
+		return 0, driver.ErrBadConn
+	}
+	if err := stmt.writeExecutePacket(args); err != nil {
+		return 0, mc.markBadConn(err)
+	}
+	mc.clearResult()
+	return mc.readResultSetHeaderPacket()
 }
 
 // writeExecutePacket sends COM_STMT_EXECUTE with the arguments, preceded
