@@ -32,7 +32,7 @@ namespace ssl = boost::asio::ssl;
 using error_code = boost::system::error_code;
 using tcp = asio::ip::tcp;
 using unix_socket = asio::local::stream_protocol;
-using Clock = std::chrono::steady_clock;
+using Clock = SessionClock;
 
 struct ServerState {
   explicit ServerState(int threads) : io(threads) {}
