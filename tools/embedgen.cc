@@ -1,4 +1,4 @@
-// embedgen: writes a C++ source that holds the given files as byte arrays.
+// embedgen: writes a C++ source that holds the given files as string literals.
 //
 //   embedgen <output.cc> <root-dir> <file>... [--modules <dir> <prefix>]
 //
@@ -62,6 +62,38 @@ bool AddModules(const fs::path& dir, const std::string& prefix, std::vector<std:
   return true;
 }
 
+// Appends `data` as a C++ string literal, cut into lines of about 100
+// characters. Bytes other than printable ASCII, newline and tab become
+// three-digit octal escapes, which cannot run into the next character. A
+// table of literals is constant-initialised (no start-up work, unlike bytes
+// cast to char) and compiles faster than lists of numbers.
+void AppendLiteral(std::ostringstream& out, const std::string& data) {
+  size_t width = 0;
+  out << '"';
+  for (unsigned char c : data) {
+    if (width >= 100) {
+      out << "\"\n    \"";
+      width = 0;
+    }
+    if (c == '"' || c == '\\') {
+      out << '\\' << c;
+      width += 2;
+    } else if (c == '\n' || c == '\t') {
+      out << (c == '\n' ? "\\n" : "\\t");
+      width += 2;
+    } else if (c >= 0x20 && c < 0x7f) {
+      out << c;
+      ++width;
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\%03o", c);
+      out << escape;
+      width += 4;
+    }
+  }
+  out << '"';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,18 +128,15 @@ int main(int argc, char** argv) {
          "#include \"embed/embed.h\"\n\n"
          "namespace embed {\nnamespace {\n\n";
   for (size_t i = 0; i < files.size(); ++i) {
-    out << "const unsigned char kData" << i << "[] = {";
-    const std::string& data = files[i].second;
-    for (size_t j = 0; j < data.size(); ++j) {
-      if (j % 24 == 0) out << "\n";
-      out << static_cast<unsigned>(static_cast<unsigned char>(data[j])) << ",";
-    }
-    out << "0};\n";
+    out << "const char kData" << i << "[] =\n    ";
+    AppendLiteral(out, files[i].second);
+    out << ";\n";
   }
   out << "\n}  // namespace\n\nconst File kFiles[] = {\n";
   for (size_t i = 0; i < files.size(); ++i) {
-    out << "    {\"" << files[i].first << "\", {reinterpret_cast<const char*>(kData" << i
-        << "), " << files[i].second.size() << "}},\n";
+    out << "    {";
+    AppendLiteral(out, files[i].first);
+    out << ", {kData" << i << ", " << files[i].second.size() << "}},\n";
   }
   if (files.empty()) out << "    {\"\", {}},\n";
   out << "};\nconst size_t kFileCount = " << files.size() << ";\n\n}  // namespace embed\n";

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "base/quote.h"
+#include "code/app.h"
 #include "code/code.h"
 #include "code/output.h"
 #include "stub/git.h"
@@ -47,13 +48,6 @@ base::Result<std::string> HomeDir() {
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') return base::Error("$HOME is not defined");
   return std::string(home);
-}
-
-std::string Extension(const std::string& path) {
-  size_t dot = path.rfind('.');
-  size_t slash = path.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return path.substr(dot);
 }
 
 // Appends the file's bytes as decimal numbers separated by ", ".

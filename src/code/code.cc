@@ -104,7 +104,7 @@ base::Error Code::CreateCfg() const {
 base::Error Code::CreateModel(const std::string& ref, const std::vector<std::string>& names) const {
   base::Result<std::string> moduleName = stub::ParseModuleName();
   if (!moduleName.ok()) return moduleName.error();
-  return Model(*moduleName, ref, verbose, force).Create(names);
+  return ModelFile(*moduleName, ref, verbose, force).Create(names);
 }
 
 }  // namespace code

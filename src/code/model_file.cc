@@ -38,12 +38,12 @@ ModelFileData MakeModelFileData(const std::string& name, const std::string& ref)
   return d;
 }
 
-base::Error Model::Create(const std::vector<std::string>& names) const {
+base::Error ModelFile::Create(const std::vector<std::string>& names) const {
   if (base::Error err = utils::MkdirAll("model", 0755)) return err;
   return CreateModel("model", names);
 }
 
-base::Error Model::CreateModel(const std::string& dir, const std::vector<std::string>& names) const {
+base::Error ModelFile::CreateModel(const std::string& dir, const std::vector<std::string>& names) const {
   RegisterModelFileData();
   for (const std::string& name : names) {
     const ModelFileData data = MakeModelFileData(name, ref_);

@@ -21,9 +21,9 @@ struct ModelFileData {
 
 ModelFileData MakeModelFileData(const std::string& name, const std::string& ref);
 
-class Model {
+class ModelFile {
  public:
-  Model(std::string moduleName, std::string ref, bool verbose, bool force)
+  ModelFile(std::string moduleName, std::string ref, bool verbose, bool force)
       : moduleName_(std::move(moduleName)), ref_(std::move(ref)), verbose_(verbose), force_(force) {}
 
   // Makes the directory "model" (mode 0755) and writes a file per name.

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "code/generated_header.h"
 #include "code/go_project.h"
 #include "support/project.h"
 
@@ -24,13 +25,9 @@ const std::string kTestdata = std::string(FWK_SOURCE_DIR) + "/tests/code/testdat
 
 std::string Golden(const std::string& name) { return ReadFileOrDie(kTestdata + name); }
 
-// The text after the generated-file header, which must be its five lines.
-std::string Body(const std::string& text) {
-  const size_t package = text.find("package ");
-  EXPECT_NE(package, std::string::npos);
-  EXPECT_EQ(std::count(text.begin(), text.begin() + package, '\n'), 5) << text.substr(0, package);
-  return text.substr(package);
-}
+// The text after the generated-file header (the golden files start at
+// "package", so a header of another length shows as a difference).
+using code_test::BodyOf;
 
 // The announcements of `out` for files under one of `dirs`.
 std::string Announced(const std::string& out, const std::vector<std::string>& dirs) {
@@ -80,12 +77,12 @@ TEST(CodeApi, WritesHandlersChecksAndRoutesOfTheFixture) {
     for (const char* model : {"team", "tag", "post"}) {
       const std::string file = std::string(dir) + "/" + model + ".go";
       SCOPED_TRACE(file);
-      EXPECT_EQ(Body(p.Read(file)), Golden(std::string(dir) + "_" + model + ".go.golden"));
+      EXPECT_EQ(BodyOf(p.Read(file)), Golden(std::string(dir) + "_" + model + ".go.golden"));
     }
   }
-  EXPECT_EQ(Body(p.Read("controller/user.go")), Golden("controller_user.go.golden"));
-  EXPECT_EQ(Body(p.Read("route/user.go")), Golden("route_user.go.golden"));
-  EXPECT_EQ(Body(p.Read("route/route.go")), Golden("route_route.go.golden"));
+  EXPECT_EQ(BodyOf(p.Read("controller/user.go")), Golden("controller_user.go.golden"));
+  EXPECT_EQ(BodyOf(p.Read("route/user.go")), Golden("route_user.go.golden"));
+  EXPECT_EQ(BodyOf(p.Read("route/route.go")), Golden("route_route.go.golden"));
   // Join models and the external user get no files of their own.
   for (const char* file : {"validator/user.go", "validator/team_tag.go", "controller/member.go", "route/team_tag.go"}) {
     EXPECT_FALSE(p.Exists(file)) << file;
@@ -135,7 +132,7 @@ TEST(Config, WritesTheRightsOfTableModelsInDependencyOrder) {
   auto r = p.Fwkgen({"config", "-v"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "create config/rbac.go\n");  // the path alone
-  EXPECT_EQ(Body(p.Read("config/rbac.go")), Golden("rbac.go.golden"));
+  EXPECT_EQ(BodyOf(p.Read("config/rbac.go")), Golden("rbac.go.golden"));
   const std::string first = p.Read("config/rbac.go");
   ASSERT_EQ(p.Fwkgen({"config"}).err, "");
   EXPECT_EQ(p.Read("config/rbac.go"), first);

@@ -23,13 +23,8 @@ const std::string kData = std::string(FWK_SOURCE_DIR) + "/tests/code/testdata/ap
 
 std::string Data(const std::string& name) { return ReadFileOrDie(kData + name); }
 
-// The five header lines of a generated file, and what follows them.
-std::string Header(const std::string& text) {
-  size_t at = 0;
-  for (int i = 0; i < 5 && at != std::string::npos; ++i) at = text.find('\n', at) + 1;
-  return text.substr(0, at);
-}
-std::string Body(const std::string& text) { return text.substr(Header(text).size()); }
+using code_test::BodyOf;
+using code_test::HeaderOf;
 
 std::vector<std::string> GeneratedFiles(const Project& p) {
   std::vector<std::string> files;
@@ -60,8 +55,8 @@ TEST(DataLayer, WritesTheFilesOfEachEntity) {
   for (const char* name : {"repository/user.go", "repository/role.go", "repository/post.go", "repository/coupon.go",
                            "contract/user.go", "contract/coupon.go", "proxy/user.go", "proxy/post.go"}) {
     const std::string text = p.Read(name);
-    EXPECT_EQ(Body(text), Data(std::string(name) + ".golden")) << name;
-    EXPECT_EQ(Header(text), code_test::GeneratedHeader()) << name;
+    EXPECT_EQ(BodyOf(text), Data(std::string(name) + ".golden")) << name;
+    EXPECT_EQ(HeaderOf(text), code_test::GeneratedHeader()) << name;
   }
   EXPECT_EQ(GofmtErrors(p.dir()), "");
 }
@@ -89,7 +84,7 @@ TEST(DataLayer, WithoutPoolAllocatesRecordsDirectly) {
     std::string expected = Data(std::string(name) + ".golden");
     expected = std::regex_replace(expected, std::regex(R"(model\.Create(\w+)\((pageSize)?\))"), "model.New$1()");
     expected = std::regex_replace(expected, std::regex(R"(\n\t+\w+\.Release\(\))"), "");
-    EXPECT_EQ(Body(p.Read(name)), expected) << name;
+    EXPECT_EQ(BodyOf(p.Read(name)), expected) << name;
   }
 }
 

@@ -20,4 +20,13 @@ inline std::string GeneratedHeader() {
          "// see https://fernwick.dev/docs/generate for details\n";
 }
 
+// The first five lines of a generated file, where the header belongs, and
+// what follows them.
+inline std::string HeaderOf(const std::string& text) {
+  size_t at = 0;
+  for (int i = 0; i < 5 && at != std::string::npos; ++i) at = text.find('\n', at) + 1;
+  return text.substr(0, at);
+}
+inline std::string BodyOf(const std::string& text) { return text.substr(HeaderOf(text).size()); }
+
 }  // namespace code_test

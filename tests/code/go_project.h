@@ -35,12 +35,12 @@ inline void CreateSkeleton(const testing_support::Project& p) {
 
 // The environment of a new user whose home is `home`: Go's default module
 // cache and fwkgen's default configuration directory under it, no module
-// proxy and no checksum database. The build cache is shared by the test
-// binary: it holds no modules, and compiling the standard library is slow.
+// proxy and no checksum database. The build cache is the one all tests
+// share: it holds no modules (the module cache starts empty), and compiling
+// the standard library again in every test's process is slow.
 inline std::vector<std::string> NewUserEnv(const testing_support::TempDir& home) {
-  static const testing_support::TempDir buildCache;
   return {"HOME=" + home.path(), "XDG_CONFIG_HOME", "GOMODCACHE", "GOPATH", "GOFLAGS", "GOWORK",
-          "GOPROXY=off", "GOSUMDB=off", "GOCACHE=" + buildCache.path()};
+          "GOPROXY=off", "GOSUMDB=off", "GOCACHE=" + testing_support::SharedGoBuildCache()};
 }
 
 // `go build ./...` in the project, offline, with caches under `cache`.

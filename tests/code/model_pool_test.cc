@@ -11,11 +11,11 @@ using testing_support::GofmtErrors;
 using testing_support::Project;
 using testing_support::ReadFileOrDie;
 
-std::string Golden(const std::string& name) {
+std::string PoolGolden(const std::string& name) {
   return ReadFileOrDie(std::string(FWK_SOURCE_DIR) + "/tests/code/testdata/" + name);
 }
 
-const char kModels[] = R"(package model
+const char kPoolModels[] = R"(package model
 
 import "time"
 
@@ -51,7 +51,7 @@ TEST(ModelCommand, WritesStarterFilesInOrder) {
   auto r = p.Fwkgen({"model", "-v", "User", "OrderItem"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "create model/user.go\ncreate model/order_item.go\n");
-  EXPECT_EQ(p.Read("model/order_item.go"), Golden("order_item.go.golden"));
+  EXPECT_EQ(p.Read("model/order_item.go"), PoolGolden("order_item.go.golden"));
   EXPECT_NE(p.Read("model/user.go").find("// @Entity tableName=\"users\"\ntype User struct {"),
             std::string::npos);
   EXPECT_EQ(GofmtErrors(p.path("model")), "");
@@ -90,7 +90,7 @@ TEST(ModelCommand, OutsideAProjectOrWithBadNames) {
 
 TEST(PoolCommand, WritesEveryModelWithCrLfBetweenPools) {
   Project p;
-  p.Write("model/models.go", kModels);
+  p.Write("model/models.go", kPoolModels);
   p.Write("model/data.go", "package model\n\n// Data shared\ntype Data struct{ X int }\n");
   auto r = p.Fwkgen({"code", "-v", "pool"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -99,7 +99,7 @@ TEST(PoolCommand, WritesEveryModelWithCrLfBetweenPools) {
   // The header's five lines, then the template's output.
   const size_t package = pool.find("package model");
   EXPECT_EQ(std::count(pool.begin(), pool.begin() + package, '\n'), 5);
-  EXPECT_EQ(pool.substr(package), Golden("pool_head.golden") + Golden("pool_tail.golden"));
+  EXPECT_EQ(pool.substr(package), PoolGolden("pool_head.golden") + PoolGolden("pool_tail.golden"));
   EXPECT_EQ(GofmtErrors(p.path("model")), "");
 
   // The same run again gives the same file.
@@ -115,7 +115,7 @@ TEST(PoolCommand, CompilesWithItsModels) {
     GTEST_SKIP() << "no Go toolchain";
   }
   Project p;
-  std::string models = kModels;
+  std::string models = kPoolModels;
   for (const char* m : {"Category", "UserRole"}) {
     const std::string name = m;
     models += "\nfunc New" + name + "() *" + name + " { return &" + name + "{} }\n\ntype " + name +
@@ -133,7 +133,7 @@ TEST(PoolCommand, CompilesWithItsModels) {
 
 TEST(PoolCommand, RemovedWithoutPoolOrWithoutModels) {
   Project p;
-  p.Write("model/models.go", kModels);
+  p.Write("model/models.go", kPoolModels);
   ASSERT_EQ(p.Fwkgen({"code", "pool"}).status, 0);
   auto r = p.Fwkgen({"code", "-v", "-withoutPool", "pool"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -153,9 +153,9 @@ TEST(PoolCommand, WalksSeveralProjectsAndReportsBrokenModels) {
   // Two projects below a directory without go.mod.
   const std::string top = workspace.root() + "/top";
   testing_support::WriteFileOrDie(top + "/one/go.mod", "module example.com/one\n");
-  testing_support::WriteFileOrDie(top + "/one/model/m.go", kModels);
+  testing_support::WriteFileOrDie(top + "/one/model/m.go", kPoolModels);
   testing_support::WriteFileOrDie(top + "/two/go.mod", "module example.com/two\n");
-  testing_support::WriteFileOrDie(top + "/two/model/m.go", kModels);
+  testing_support::WriteFileOrDie(top + "/two/model/m.go", kPoolModels);
   auto r = workspace.FwkgenIn(top, {"code", "-v", "pool"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("create one/model/model_pool.go\n"), std::string::npos);

@@ -2,28 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "model/builders.h"
 #include "model/json.h"
 
 namespace {
 
 using namespace model;
 
-Tag MakeTag(std::string_view name, std::vector<Value> values = {}) {
-  Tag t;
-  t.SetTagName(name);
-  t.SetValues(ValueCollection(std::move(values)));
-  return t;
-}
-
-Attribute MakeAttribute(std::string name, std::string type, std::vector<Tag> tags = {}) {
-  return Attribute{std::move(name), std::move(type), TagCollection(std::move(tags))};
-}
-
-std::vector<std::string> Names(const AttributeCollection& c) {
-  std::vector<std::string> out;
-  for (const Attribute& a : c) out.push_back(a.AttributeName);
-  return out;
-}
+using model_test::MakeAttribute;
+using model_test::MakeTag;
+using model_test::Names;
 
 using V = std::vector<std::string>;
 

@@ -1,94 +1,82 @@
 #include <gtest/gtest.h>
 
+#include "model/builders.h"
 #include "model/records.h"
 
 namespace {
 
 using namespace model;
 
-Tag MakeTag(std::string_view name, std::vector<Value> values = {}) {
-  Tag t;
-  t.SetTagName(name);
-  t.SetValues(ValueCollection(std::move(values)));
-  return t;
-}
-
-Attribute Attr(std::string name, std::string type, std::vector<Tag> tags = {}) {
-  return Attribute{std::move(name), std::move(type), TagCollection(std::move(tags))};
-}
-
-std::vector<std::string> Names(const AttributeCollection& c) {
-  std::vector<std::string> out;
-  for (const Attribute& a : c) out.push_back(a.AttributeName);
-  return out;
-}
+using model_test::MakeAttribute;
+using model_test::MakeTag;
+using model_test::Names;
 
 using V = std::vector<std::string>;
 
 TEST(AttributeViews, ColumnNameDefaultAndComment) {
-  EXPECT_EQ(Attr("UserID", "uint64").ColumnName(), "user_id");
-  EXPECT_EQ(Attr("A", "int", {MakeTag("@Column", {{"name", "col_a"}})}).ColumnName(), "col_a");
+  EXPECT_EQ(MakeAttribute("UserID", "uint64").ColumnName(), "user_id");
+  EXPECT_EQ(MakeAttribute("A", "int", {MakeTag("@Column", {{"name", "col_a"}})}).ColumnName(), "col_a");
   // "@Name" wins over "@Column name=".
-  EXPECT_EQ(Attr("A", "int", {MakeTag("@Column", {{"name", "c"}}), MakeTag("@Name", {{"", "n"}})}).ColumnName(), "n");
-  Attribute a = Attr("Total", "float64",
+  EXPECT_EQ(MakeAttribute("A", "int", {MakeTag("@Column", {{"name", "c"}}), MakeTag("@Name", {{"", "n"}})}).ColumnName(), "n");
+  Attribute a = MakeAttribute("Total", "float64",
                      {MakeTag("@Column", {{"defautValue", "1"}, {"comment", "col"}}), MakeTag("@DefautValue", {{"", "0"}})});
   EXPECT_EQ(a.DefautValue(), "0");
   EXPECT_EQ(a.Comment(), "col");
-  EXPECT_EQ(Attr("X", "int").DefautValue(), "");
+  EXPECT_EQ(MakeAttribute("X", "int").DefautValue(), "");
   EXPECT_EQ(a.VariableName(), "total");
-  EXPECT_EQ(Attr("UserID", "uint64").PluralVariable(), "userIDs");
-  EXPECT_EQ(Attr("UserID", "uint64").KebabName(), "user-id");
+  EXPECT_EQ(MakeAttribute("UserID", "uint64").PluralVariable(), "userIDs");
+  EXPECT_EQ(MakeAttribute("UserID", "uint64").KebabName(), "user-id");
 }
 
 TEST(AttributeViews, KeysAndAutoIncrement) {
-  EXPECT_TRUE(Attr("ID", "uint64", {MakeTag("@PrimaryKey")}).PrimaryKey());
-  EXPECT_TRUE(Attr("ID", "uint64", {MakeTag("@Column", {{"", "primaryKey"}, {"", "autoIncrement"}})}).PrimaryKey());
-  EXPECT_TRUE(Attr("ID", "uint64", {MakeTag("@Column", {{"", "autoIncrement"}})}).AutoIncrement());
-  EXPECT_TRUE(Attr("ID", "*int32", {MakeTag("@AutoIncrement")}).AutoIncrement());
+  EXPECT_TRUE(MakeAttribute("ID", "uint64", {MakeTag("@PrimaryKey")}).PrimaryKey());
+  EXPECT_TRUE(MakeAttribute("ID", "uint64", {MakeTag("@Column", {{"", "primaryKey"}, {"", "autoIncrement"}})}).PrimaryKey());
+  EXPECT_TRUE(MakeAttribute("ID", "uint64", {MakeTag("@Column", {{"", "autoIncrement"}})}).AutoIncrement());
+  EXPECT_TRUE(MakeAttribute("ID", "*int32", {MakeTag("@AutoIncrement")}).AutoIncrement());
   for (const char* type : {"string", "byte", "rune", "uintptr", ""})
-    EXPECT_FALSE(Attr("ID", type, {MakeTag("@AutoIncrement")}).AutoIncrement()) << type;
-  EXPECT_TRUE(Attr("N", "*string").Null());
-  EXPECT_TRUE(Attr("N", "").NotNull());
+    EXPECT_FALSE(MakeAttribute("ID", type, {MakeTag("@AutoIncrement")}).AutoIncrement()) << type;
+  EXPECT_TRUE(MakeAttribute("N", "*string").Null());
+  EXPECT_TRUE(MakeAttribute("N", "").NotNull());
 }
 
 TEST(AttributeViews, References) {
-  Attribute ref = Attr("OwnerID", "uint64", {MakeTag("@Ref", {{"", "User"}, {"", "."}, {"", "UID"}})});
+  Attribute ref = MakeAttribute("OwnerID", "uint64", {MakeTag("@Ref", {{"", "User"}, {"", "."}, {"", "UID"}})});
   EXPECT_TRUE(ref.ForeignKey());
   EXPECT_EQ(ref.RefModelName(), "User");
   EXPECT_EQ(ref.RefAttributeName(), "UID");
-  EXPECT_EQ(Attr("A", "int", {MakeTag("@Ref", {{"", "User"}})}).RefAttributeName(), "ID");
-  EXPECT_EQ(Attr("A", "int").RefModelName(), "");
+  EXPECT_EQ(MakeAttribute("A", "int", {MakeTag("@Ref", {{"", "User"}})}).RefAttributeName(), "ID");
+  EXPECT_EQ(MakeAttribute("A", "int").RefModelName(), "");
   EXPECT_EQ(ref.ForeignKeyName("posts"), "fk_posts_owner_id");
-  Attribute named = Attr("A", "int", {MakeTag("@Ref", {{"", "User"}, {"name", "author"}})});
+  Attribute named = MakeAttribute("A", "int", {MakeTag("@Ref", {{"", "User"}, {"name", "author"}})});
   EXPECT_EQ(named.ForeignKeyName("posts"), "fk_posts_author");
   // 64 bytes stay whole; longer names are cut to 63.
   std::string table64(64 - 5, 't');  // "fk_" + table + "_a"
-  EXPECT_EQ(Attr("A", "int").ForeignKeyName(table64).size(), 64u);
+  EXPECT_EQ(MakeAttribute("A", "int").ForeignKeyName(table64).size(), 64u);
   std::string table70(70 - 5, 't');
-  EXPECT_EQ(Attr("A", "int").ForeignKeyName(table70), ("fk_" + table70).substr(0, 63));
+  EXPECT_EQ(MakeAttribute("A", "int").ForeignKeyName(table70), ("fk_" + table70).substr(0, 63));
 }
 
 TEST(AttributeViews, AnnotatedDataType) {
-  Attribute a = Attr("A", "string", {MakeTag("@Column", {{"dataType", "text"}, {"dataType_mysql", "longtext"}})});
+  Attribute a = MakeAttribute("A", "string", {MakeTag("@Column", {{"dataType", "text"}, {"dataType_mysql", "longtext"}})});
   EXPECT_EQ(a.AnnotatedDataType("mysql"), "longtext");
   EXPECT_EQ(a.AnnotatedDataType("postgres"), "text");
-  Attribute b = Attr("B", "string", {MakeTag("@DataType", {{"", "char(2)"}, {"mysql", "varchar(127)"}})});
+  Attribute b = MakeAttribute("B", "string", {MakeTag("@DataType", {{"", "char(2)"}, {"mysql", "varchar(127)"}})});
   EXPECT_EQ(b.AnnotatedDataType("mysql"), "varchar(127)");
   EXPECT_EQ(b.AnnotatedDataType("sqlite"), "char(2)");
-  EXPECT_EQ(Attr("C", "string").AnnotatedDataType("mysql"), "");
+  EXPECT_EQ(MakeAttribute("C", "string").AnnotatedDataType("mysql"), "");
 }
 
 TEST(ModelViews, ColumnListsAroundTimestamps) {
   Model m{"Item",
           AttributeCollection({
-              Attr("ID", "uint64", {MakeTag("@PrimaryKey"), MakeTag("@AutoIncrement")}),
-              Attr("Code", "string", {MakeTag("@PrimaryKey")}),
-              Attr("Secret", "*string", {MakeTag("@Omit")}),
-              Attr("Hash", "string", {MakeTag("@Omit")}),
-              Attr("CreatedAt", "*time.Time"),
-              Attr("UpdatedAt", "*time.Time"),
-              Attr("DeletedAt", "*time.Time"),
-              Attr("Cache", "string", {MakeTag("@Ignore")}),
+              MakeAttribute("ID", "uint64", {MakeTag("@PrimaryKey"), MakeTag("@AutoIncrement")}),
+              MakeAttribute("Code", "string", {MakeTag("@PrimaryKey")}),
+              MakeAttribute("Secret", "*string", {MakeTag("@Omit")}),
+              MakeAttribute("Hash", "string", {MakeTag("@Omit")}),
+              MakeAttribute("CreatedAt", "*time.Time"),
+              MakeAttribute("UpdatedAt", "*time.Time"),
+              MakeAttribute("DeletedAt", "*time.Time"),
+              MakeAttribute("Cache", "string", {MakeTag("@Ignore")}),
           }),
           TagCollection({MakeTag("@Entity")})};
   EXPECT_EQ(Names(m.TableColumns()), (V{"ID", "Code", "Secret", "Hash", "CreatedAt", "UpdatedAt", "DeletedAt"}));
@@ -109,8 +97,8 @@ TEST(ModelViews, ColumnListsAroundTimestamps) {
 
 TEST(ModelViews, RefAndNamedOperations) {
   Model m{"Post",
-          AttributeCollection({Attr("Cache", "int", {MakeTag("@Ignore"), MakeTag("@Ref", {{"", "User"}})}),
-                               Attr("Odd", "int", {MakeTag("@Ref", {{"name", "x"}})})}),
+          AttributeCollection({MakeAttribute("Cache", "int", {MakeTag("@Ignore"), MakeTag("@Ref", {{"", "User"}})}),
+                               MakeAttribute("Odd", "int", {MakeTag("@Ref", {{"name", "x"}})})}),
           TagCollection({MakeTag("@Query", {{"name", "byUser"}}), MakeTag("@Query", {{"where", "a = ?"}}),
                          MakeTag("@Query", {{"name", ""}, {"name", "late"}}), MakeTag("@Update", {{"name", "touch"}})})};
   EXPECT_TRUE(m.Ref("User"));  // ignored attributes count

@@ -12,7 +12,7 @@ namespace {
 using stub_test::Find;
 using stub_test::ReadModels;
 
-const char kModels[] = R"(package model
+const char kExecModels[] = R"(package model
 
 import "time"
 
@@ -79,7 +79,7 @@ TEST(TemplateFunctions, TextFunctions) {
 }
 
 TEST(TemplateFunctions, AttributeTypeRules) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kExecModels);
   const model::Model& user = Find(models, "User");
   // One row per attribute: tsType tsValue value wrapValue viewTag isStatus.
   const std::string text =
@@ -98,7 +98,7 @@ TEST(TemplateFunctions, AttributeTypeRules) {
 }
 
 TEST(TemplateFunctions, ModelFunctionsAndRecords) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kExecModels);
   const model::Model& user = Find(models, "User");
   EXPECT_EQ(Render("{{ range cleanAttrs .Attributes }}{{ .AttributeName }} {{ end }}", tmpl::Value::Ref(user)),
             "Status password Age Flag Name Born ");
@@ -125,7 +125,7 @@ TEST(Exec, ErrorsAndPartialOutput) {
   std::string out;
   EXPECT_TRUE(stub::Exec(out, "a{{ nosuch }}", tmpl::Value()));
   EXPECT_EQ(out, "");  // a parse error writes nothing
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kExecModels);
   out.clear();
   base::Error err = stub::Exec(out, "before {{ .Nope }} after", tmpl::Value::Ref(Find(models, "User")));
   EXPECT_TRUE(err);

@@ -9,7 +9,7 @@ namespace {
 using stub_test::Find;
 using stub_test::ReadModels;
 
-const char kModels[] = R"(package model
+const char kPrinterModels[] = R"(package model
 
 import "time"
 
@@ -44,7 +44,7 @@ std::string Print(F f) {
 }
 
 TEST(Printers, AttributeLists) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kPrinterModels);
   const model::Model& user = Find(models, "User");
   model::AttributeCollection two = user.Attributes.NameFilter({"UserName", "Status"});
   model::AttributeCollection none;
@@ -81,7 +81,7 @@ TEST(Printers, AttributeLists) {
 }
 
 TEST(Printers, LinksBetweenModels) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kPrinterModels);
   const model::Model& user = Find(models, "User");
   const model::Model& pair = Find(models, "Pair");
   using namespace stub;
@@ -95,7 +95,7 @@ TEST(Printers, LinksBetweenModels) {
 }
 
 TEST(Printers, AlignedVarDeclarations) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kPrinterModels);
   const model::Model& user = Find(models, "User");
   using namespace stub;
   EXPECT_EQ(Print([&](std::string& w) { AttrsVarPrintf(w, user.Attributes.NameFilter({"ID", "UserName"})); }),

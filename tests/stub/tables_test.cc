@@ -29,7 +29,7 @@ class DefaultConfig : public ::testing::Environment {
 };
 const auto* const kConfig = ::testing::AddGlobalTestEnvironment(new DefaultConfig);
 
-const char kModels[] = R"go(package model
+const char kTableModels[] = R"go(package model
 
 import "time"
 
@@ -84,7 +84,7 @@ type Account struct {
 )go";
 
 TEST(ParseTable, ColumnsFromAttributes) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kTableModels);
   base::Result<model::Table> user = stub::ParseTable(models, Find(models, "User"));
   ASSERT_TRUE(user.ok()) << user.error().message();
   EXPECT_EQ(user->TableName, "user");
@@ -119,7 +119,7 @@ TEST(ParseTable, ColumnsFromAttributes) {
 }
 
 TEST(ParseTable, ForeignKeysResolveOnlyModelsWithTables) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kTableModels);
   model::ForeignKeyCollection keys = stub::ParseForeignKeys(models, Find(models, "Post"));
   // Ghost is unknown and Account has no table: neither yields a key.
   ASSERT_EQ(keys.size(), 2u);
@@ -148,7 +148,7 @@ type Post struct {
 }
 
 TEST(ParseTable, IndexesFollowDeclarationOrderAndTheirNames) {
-  model::ModelCollection models = ReadModels(kModels);
+  model::ModelCollection models = ReadModels(kTableModels);
   model::IndexCollection post = stub::ParseIndexes(Find(models, "Post"));
   // Title is declared before UserID; Missing names nothing; an annotation
   // naming no attribute at all gives no index.

@@ -11,14 +11,14 @@
 namespace web {
 namespace {
 
-struct Auth {
+struct NotedAuth {
   uint64_t UserID = 0;
   int64_t UserRight = 0;
   std::optional<std::string> Note;
   static constexpr std::string_view kTypeName = "Auth";
   static constexpr auto Fields() {
-    return std::tuple{Field{"UserID", &Auth::UserID, "userID"}, Field{"UserRight", &Auth::UserRight},
-                      Field{"Note", &Auth::Note}};
+    return std::tuple{Field{"UserID", &NotedAuth::UserID, "userID"}, Field{"UserRight", &NotedAuth::UserRight},
+                      Field{"Note", &NotedAuth::Note}};
   }
 };
 
@@ -31,7 +31,7 @@ TEST(JSONTest, EncodesAsGo) {
   ASSERT_FALSE(json::Append(out, m));
   EXPECT_EQ(out, R"({"10":0.5,"9":1e+21})");  // keys sorted as text
   out.clear();
-  ASSERT_FALSE(json::Append(out, Auth{5, -1, std::nullopt}));
+  ASSERT_FALSE(json::Append(out, NotedAuth{5, -1, std::nullopt}));
   EXPECT_EQ(out, R"({"userID":5,"UserRight":-1,"Note":null})");
   out = "keep";
   EXPECT_EQ(json::Append(out, std::vector<double>{1, NAN}).message(), "json: unsupported value: NaN");
@@ -42,7 +42,7 @@ TEST(JSONTest, EncodesAsGo) {
 }
 
 TEST(JSONTest, DecodesAsGo) {
-  Auth a;
+  NotedAuth a;
   // Keys match exactly first, then without regard to case; unknown keys are skipped.
   ASSERT_FALSE(json::Decode(R"({"USERID":7,"userright":3,"note":"n","other":[1,{}]})", a));
   EXPECT_EQ(a.UserID, 7u);
@@ -55,15 +55,15 @@ TEST(JSONTest, DecodesAsGo) {
     std::string input;
     std::string error;
   } cases[] = {
-      {R"({"userID":"7"})", "json: cannot unmarshal string into Go struct field Auth.userID of type uint64"},
-      {R"({"UserRight":1.5})", "json: cannot unmarshal number 1.5 into Go struct field Auth.UserRight of type int64"},
-      {R"([1])", "json: cannot unmarshal array into Go value of type Auth"},
+      {R"({"userID":"7"})", "json: cannot unmarshal string into Go struct field NotedAuth.userID of type uint64"},
+      {R"({"UserRight":1.5})", "json: cannot unmarshal number 1.5 into Go struct field NotedAuth.UserRight of type int64"},
+      {R"([1])", "json: cannot unmarshal array into Go value of type NotedAuth"},
       {"", "EOF"},
       {R"({"userID":)", "unexpected EOF"},
       {R"({"userID":x})", "invalid character \"x\" at offset 10 of JSON input"},
   };
   for (const auto& c : cases) {
-    Auth t;
+    NotedAuth t;
     EXPECT_EQ(json::Decode(c.input, t).message(), c.error) << c.input;
   }
   int8_t small = 0;
