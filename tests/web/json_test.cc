@@ -55,9 +55,9 @@ TEST(JSONTest, DecodesAsGo) {
     std::string input;
     std::string error;
   } cases[] = {
-      {R"({"userID":"7"})", "json: cannot unmarshal string into Go struct field NotedAuth.userID of type uint64"},
-      {R"({"UserRight":1.5})", "json: cannot unmarshal number 1.5 into Go struct field NotedAuth.UserRight of type int64"},
-      {R"([1])", "json: cannot unmarshal array into Go value of type NotedAuth"},
+      {R"({"userID":"7"})", "json: cannot unmarshal string into Go struct field Auth.userID of type uint64"},
+      {R"({"UserRight":1.5})", "json: cannot unmarshal number 1.5 into Go struct field Auth.UserRight of type int64"},
+      {R"([1])", "json: cannot unmarshal array into Go value of type Auth"},
       {"", "EOF"},
       {R"({"userID":)", "unexpected EOF"},
       {R"({"userID":x})", "invalid character \"x\" at offset 10 of JSON input"},

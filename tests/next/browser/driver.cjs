@@ -15,17 +15,20 @@ function assert(condition, message) {
   if (!condition) throw new Error(message)
 }
 
+// Waits for an element of `selector` whose text holds `text`, or every one
+// of the texts when given a list (a label and the value loaded after it).
 async function waitText(page, selector, text) {
+  const wants = Array.isArray(text) ? text : [text]
   try {
     await page.waitForFunction(
-      (sel, want) => [...document.querySelectorAll(sel)].some((e) => e.textContent.includes(want)),
+      (sel, all) => [...document.querySelectorAll(sel)].some((e) => all.every((w) => e.textContent.includes(w))),
       { timeout },
       selector,
-      text,
+      wants,
     )
   } catch {
     const seen = await page.$$eval(selector, (all) => all.map((e) => e.textContent.trim()))
-    throw new Error(`no ${selector} with "${text}" at ${page.url()}; seen: ${JSON.stringify(seen)}`)
+    throw new Error(`no ${selector} with ${JSON.stringify(text)} at ${page.url()}; seen: ${JSON.stringify(seen)}`)
   }
 }
 

@@ -93,7 +93,7 @@ module.exports = function steps(page, { web, token, screenshot }) {
       const rows = await texts(page, ".listItem")
       assert(rows.length === 2 && !rows.some((r) => r.includes("blue")), `tags: ${JSON.stringify(rows)}`)
       await click(page, 'a[href="/shop/team/tag/detail/?id=1&tagID=2"]')
-      await waitText(page, ".textView", "Weight")
+      await waitText(page, ".textView", ["Weight", "7"])
       const values = await texts(page, ".textView")
       assert(values.some((v) => v.includes("Weight") && v.includes("7")), `join: ${JSON.stringify(values)}`)
     }],

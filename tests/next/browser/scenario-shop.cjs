@@ -108,9 +108,9 @@ module.exports = function steps(page, { web, token, screenshot }) {
       assert(seen.length === want.length && want.every((label, i) => seen[i].includes(label)),
         `tags: ${JSON.stringify(seen)}, in MariaDB: ${JSON.stringify(want)}`)
       await click(page, 'a[href="/shop/product/tag/detail/?id=1&tagID=2"]')
-      await waitText(page, ".textView", "Weight")
-      const values = await texts(page, ".textView")
       const weight = rows("SELECT weight FROM product_tags WHERE product_id = 1 AND tag_id = 2")[0]
+      await waitText(page, ".textView", ["Weight", weight])
+      const values = await texts(page, ".textView")
       assert(values.some((v) => v.includes("Weight") && v.includes(weight)), `join: ${JSON.stringify(values)}`)
     }],
     ["link create page links another tag", async () => {
