@@ -19,8 +19,10 @@ base::Result<OutputFile> OutputFile::Create(const std::string& path) {
 OutputFile::~OutputFile() {
   if (fd_ < 0) return;
   // Empties a file nothing was written to; Write reports its own failures.
-  int cut = ::ftruncate(fd_, written_);
-  (void)cut;
+  if (!cut_) {
+    int cut = ::ftruncate(fd_, written_);
+    (void)cut;
+  }
   ::close(fd_);
 }
 
@@ -33,8 +35,10 @@ base::Error OutputFile::Write(std::string_view data) {
     }
     data.remove_prefix(static_cast<size_t>(n));
     written_ += n;
+    cut_ = false;
   }
   if (::ftruncate(fd_, written_) != 0) return base::Error(utils::PathErrorText("truncate", path_, errno));
+  cut_ = true;
   return {};
 }
 

@@ -23,7 +23,7 @@ class OutputFile {
  public:
   static base::Result<OutputFile> Create(const std::string& path);
   OutputFile(OutputFile&& other) noexcept
-      : fd_(other.fd_), written_(other.written_), path_(std::move(other.path_)) {
+      : fd_(other.fd_), written_(other.written_), cut_(other.cut_), path_(std::move(other.path_)) {
     other.fd_ = -1;
   }
   OutputFile& operator=(OutputFile&&) = delete;
@@ -36,6 +36,7 @@ class OutputFile {
   OutputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   int fd_;
   off_t written_ = 0;  // the file's length once cut
+  bool cut_ = false;   // the file ends at written_ already
   std::string path_;
 };
 
