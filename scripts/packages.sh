@@ -2,7 +2,7 @@
 # BUILD_PACKAGES build build/fwkgen; TEST_PACKAGES are added for the suite.
 BUILD_PACKAGES="g++ cmake ninja-build pkg-config git ca-certificates \
   libre2-dev nlohmann-json3-dev libssl-dev zlib1g-dev libarchive-dev \
-  libboost-dev libhowardhinnant-date-dev libfmt-dev tzdata"
+  libboost-dev libfmt-dev tzdata"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev golang-go \
   mariadb-server mariadb-client openssl curl make tar unzip procps node-typescript \
   chromium"

@@ -2,36 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "sqldb/civil.h"
+
 namespace sqldb {
-namespace {
-
-constexpr int64_t kSecPerDay = 86400;
-
-// Days since 1970-01-01 of a proleptic Gregorian date (month 1-12).
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-}  // namespace
+using civil::CivilFromDays;
+using civil::DaysFromCivil;
+using civil::FloorDiv;
+using civil::kSecPerDay;
 
 Time Time::Date(int year, int month, int day, int hour, int minute, int second, int nsec,
                 Location loc) {
@@ -44,14 +21,7 @@ Time Time::Date(int year, int month, int day, int hour, int minute, int second, 
   int64_t local = (DaysFromCivil(y, m + 1, 1) + (day - 1)) * kSecPerDay +
                   int64_t{hour} * 3600 + int64_t{minute} * 60 + s;
   int64_t unix = local;
-  if (loc != nullptr) {
-    date::local_seconds ls{std::chrono::seconds(local)};
-    try {
-      unix = loc->to_sys(ls, date::choose::earliest).time_since_epoch().count();
-    } catch (const std::exception&) {
-      unix = local;
-    }
-  }
+  if (loc != nullptr) unix = loc->ToUnix(local);
   Time t;
   t.sec_ = unix + kUnixToZero;
   t.nsec_ = static_cast<int32_t>(ns);
@@ -75,13 +45,7 @@ Time Time::FromUnix(int64_t sec, int32_t nsec, Location loc) {
 
 namespace {
 int64_t OffsetAt(Location loc, int64_t unix) {
-  if (loc == nullptr) return 0;
-  try {
-    auto info = loc->get_info(date::sys_seconds{std::chrono::seconds(unix)});
-    return info.offset.count();
-  } catch (const std::exception&) {
-    return 0;
-  }
+  return loc == nullptr ? 0 : loc->At(unix).offset;
 }
 }  // namespace
 
@@ -108,13 +72,7 @@ std::string Time::String() const {
     s += "." + frac;
   }
   int64_t off = OffsetAt(loc_, Unix());
-  std::string abbrev = "UTC";
-  if (loc_ != nullptr) {
-    try {
-      abbrev = loc_->get_info(date::sys_seconds{std::chrono::seconds(Unix())}).abbrev;
-    } catch (const std::exception&) {
-    }
-  }
+  std::string abbrev = loc_ == nullptr ? "UTC" : std::string(loc_->At(Unix()).abbrev);
   char sign = off < 0 ? '-' : '+';
   if (off < 0) off = -off;
   s += fmt::format(" {}{:02d}{:02d} {}", sign, off / 3600, off / 60 % 60, abbrev);
@@ -123,17 +81,14 @@ std::string Time::String() const {
 
 base::Result<Location> LoadLocation(std::string_view name) {
   if (name.empty() || name == "UTC") return Location{nullptr};
-  try {
-    if (name == "Local") return Location{date::current_zone()};
-    return Location{date::locate_zone(name)};
-  } catch (const std::exception&) {
-    return base::Errorf("unknown time zone {}", name);
-  }
+  base::Result<const TimeZone*> zone = LocateZone(name);
+  if (!zone.ok()) return base::Errorf("unknown time zone {}", name);
+  return Location{*zone};
 }
 
 std::string LocationName(Location loc) {
   if (loc == nullptr) return "UTC";
-  return std::string(loc->name());
+  return loc->name();
 }
 
 std::string TypeName(const Value& v) {

@@ -10,10 +10,9 @@
 #include <type_traits>
 #include <variant>
 
-#include <date/tz.h>
-
 #include "base/error.h"
 #include "base/result.h"
+#include "sqldb/zone.h"
 
 namespace sqldb {
 
@@ -35,7 +34,7 @@ struct RawJSON {
 };
 
 // A time zone; nullptr stands for UTC.
-using Location = const date::time_zone*;
+using Location = const TimeZone*;
 
 // Calendar fields of a date-time in some zone.
 struct Civil {
