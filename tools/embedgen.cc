@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     AppendLiteral(out, files[i].second);
     out << ";\n";
   }
-  out << "\n}  // namespace\n\nconst File kFiles[] = {\n";
+  // constinit: without it GCC fills a table this large at start-up.
+  out << "\n}  // namespace\n\nconstinit const File kFiles[] = {\n";
   for (size_t i = 0; i < files.size(); ++i) {
     out << "    {";
     AppendLiteral(out, files[i].first);
