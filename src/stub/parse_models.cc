@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -224,8 +225,10 @@ model::Tag parseTag(std::string_view line) {
   boost::container::small_vector<std::string_view, 24> tokens;
   CutComment(line, tokens);
   const size_t n = tokens.size();
-  std::vector<model::Value> values;
-  values.reserve(n);
+  // Values gather on the stack and are stored at their exact count: tags
+  // are many (every annotated field has some), and a list reserved for
+  // one value per token held several times the memory they need.
+  boost::container::small_vector<model::Value, 8> values;
   // The tokens from `from` up to and including the first ")" (or the end),
   // joined; `next` receives the index after them.
   auto group = [&](size_t from, size_t& next) {
@@ -269,7 +272,8 @@ model::Tag parseTag(std::string_view line) {
       ++i;
     }
   }
-  tag.SetValues(model::ValueCollection(std::move(values)));
+  tag.SetValues(model::ValueCollection(
+      std::vector<model::Value>(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()))));
   return tag;
 }
 
