@@ -142,15 +142,19 @@ base::Result<model::ModelCollection> ParseModels(const std::string& dir) {
 }
 
 model::AttributeCollection parseAttributes(const goast::Expr& struct_type) {
-  model::AttributeCollection attributes;
+  // Sized once: every model keeps its attributes for the whole command.
+  size_t count = 0;
+  for (const goast::Field* field : struct_type.fields->list) count += field->names.size;
+  std::vector<model::Attribute> attributes;
+  attributes.reserve(count);
   for (const goast::Field* field : struct_type.fields->list) {
     if (field->names.empty()) continue;  // embedded
     std::string type;
     parseFieldType(type, field->type);
     model::TagCollection tags = parseTags(field->doc);
-    for (const goast::Expr* name : field->names) attributes.Add(model::Attribute{std::string(name->name), type, tags});
+    for (const goast::Expr* name : field->names) attributes.push_back(model::Attribute{std::string(name->name), type, tags});
   }
-  return attributes;
+  return model::AttributeCollection(std::move(attributes));
 }
 
 void parseFieldType(std::string& buffer, const goast::Expr* type) {
