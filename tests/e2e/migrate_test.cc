@@ -35,7 +35,7 @@ std::vector<std::string> Schema(const Stand& app) {
         "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX",
         "SELECT TABLE_NAME, CONSTRAINT_NAME, COLUMN_NAME, REFERENCED_TABLE_NAME, REFERENCED_COLUMN_NAME FROM "
         "information_schema.KEY_COLUMN_USAGE WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, "
-        "CONSTRAINT_NAME"}) {
+        "CONSTRAINT_NAME, ORDINAL_POSITION"}) {
     for (const std::string& row : app.Rows(query)) all.push_back(row);
   }
   return all;
