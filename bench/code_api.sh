@@ -16,6 +16,7 @@
 #   N       entity models (default 300, in projects of 30)
 #   ROUNDS  timed rounds after one warm-up (default 7)
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 here=$(cd "$(dirname "$0")" && pwd)
 fwkgen=$(realpath "${1:-$here/../build/fwkgen}")
@@ -47,7 +48,6 @@ timed() {
 # One checksum over every file the generator wrote.
 written() { find $dirs -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum; }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 dirs=""  # what code api writes
 for p in "${projects[@]}"; do

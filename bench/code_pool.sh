@@ -12,6 +12,7 @@
 #   FILES   model files (default 1000)
 # The corpus writer is built in $FWK_BENCH_BUILD (default build-bench).
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -54,7 +55,6 @@ timed() {
   /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
   awk '{ printf "%s %.3f\n", $1, $2 + $3 }' "$work/time"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 : >"$work/gen" ; : >"$work/gofmt" ; : >"$work/peer"
 for _ in $(seq "$rounds"); do

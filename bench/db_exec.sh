@@ -12,6 +12,7 @@
 # The peer is built in $FWK_BENCH_BUILD (default build-bench); the
 # connector's development package is installed for this run when missing.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/scripts/packages.sh"
 install_missing $BUILD_PACKAGES libmariadb-dev mariadb-server mariadb-client openssl time
@@ -65,7 +66,6 @@ timed() {
   fi
   awk '{ printf "%s %.3f %s\n", $1, $2 + $3, $4 }' "$STATE/time" >>"$out"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 peer=(env FWK_TEST_MYSQL_USER="$FWK_TEST_MYSQL_USER" "$BUILD/bench/mysql/mariadb_exec_peer" inserts.sql)
 timed "$STATE/warm" "$fwkgen" db exec inserts

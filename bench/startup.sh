@@ -9,6 +9,7 @@
 #   ROUNDS  timed rounds after one warm-up (default 9)
 #   RUNS    processes per timed loop (default 200)
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 here=$(cd "$(dirname "$0")" && pwd)
 fwkgen=$(realpath "${1:-$here/../build/fwkgen}")
@@ -25,7 +26,6 @@ timed() {
     sh -c 'i=0; while [ $i -lt "$0" ]; do "$@" >/dev/null; i=$((i + 1)); done' "$runs" "$@"
   awk -v n="$runs" '{ printf "%.3f %.3f\n", $1 * 1000 / n, ($2 + $3) * 1000 / n }' "$work/time"
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 timed "$fwkgen" version >/dev/null
 timed /bin/true >/dev/null
