@@ -196,6 +196,7 @@ base::Result<TimeZone> TimeZone::Parse(std::string name, std::string_view text) 
     zone.types_.push_back(Type{t.offset, t.dst, std::string(abbrev.substr(0, abbrev.find('\0')))});
   }
   if (!std::is_sorted(zone.transitions_.begin(), zone.transitions_.end())) return malformed;
+  zone.first_type_ = zone.FirstType();
   // The footer: "\n" TZ "\n", the rule after the last transition.
   std::string_view footer = r.rest();
   if (version >= '2' && footer.size() >= 2 && footer[0] == '\n') {
@@ -293,21 +294,24 @@ TimeZone::Info TimeZone::ExtendAt(int64_t unix) const {
   return TypeInfo(in_dst ? e.dst_type : e.std_type);
 }
 
-TimeZone::Info TimeZone::At(int64_t unix) const {
-  if (transitions_.empty() || unix < transitions_.front()) {
-    // Before any change: the first standard-time type, as Go picks it.
-    bool zero_used = std::find(transition_types_.begin(), transition_types_.end(), 0) != transition_types_.end();
-    if (!zero_used) return TypeInfo(types_[0]);
-    if (!transition_types_.empty() && types_[transition_types_[0]].dst) {
-      for (int i = transition_types_[0] - 1; i >= 0; --i) {
-        if (!types_[i].dst) return TypeInfo(types_[i]);
-      }
+size_t TimeZone::FirstType() const {
+  // The type before any change, as Go picks it: type 0 when no change uses
+  // it, else the standard-time type nearest before the first change's
+  // daylight type, else the first standard-time type.
+  if (std::find(transition_types_.begin(), transition_types_.end(), 0) == transition_types_.end()) return 0;
+  if (!transition_types_.empty() && types_[transition_types_[0]].dst) {
+    for (int i = transition_types_[0] - 1; i >= 0; --i) {
+      if (!types_[i].dst) return static_cast<size_t>(i);
     }
-    for (const Type& t : types_) {
-      if (!t.dst) return TypeInfo(t);
-    }
-    return TypeInfo(types_[0]);
   }
+  for (size_t i = 0; i < types_.size(); ++i) {
+    if (!types_[i].dst) return i;
+  }
+  return 0;
+}
+
+TimeZone::Info TimeZone::At(int64_t unix) const {
+  if (transitions_.empty() || unix < transitions_.front()) return TypeInfo(types_[first_type_]);
   size_t i = std::upper_bound(transitions_.begin(), transitions_.end(), unix) - transitions_.begin() - 1;
   if (i == transitions_.size() - 1 && extend_.present) return ExtendAt(unix);
   return TypeInfo(types_[transition_types_[i]]);

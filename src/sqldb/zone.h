@@ -54,6 +54,7 @@ class TimeZone {
   };
 
   bool ParseExtend(std::string_view tz);
+  size_t FirstType() const;
   Info ExtendAt(int64_t unix) const;
   // The instant of the change a rule gives in `year`, with `offset` the one
   // in force before it.
@@ -64,6 +65,7 @@ class TimeZone {
   std::vector<int64_t> transitions_;
   std::vector<uint8_t> transition_types_;
   std::vector<Type> types_;
+  size_t first_type_ = 0;  // in force before the first change
   Extend extend_;
 };
 
