@@ -42,31 +42,39 @@ base::Error Code::CreateAll(bool withoutPool) const {
     if (!models.ok()) return models.error();
     base::Result<std::string> moduleName = stub::ParseModuleName();
     if (!moduleName.ok()) return moduleName.error();
-    const model::ModelCollection entities = stub::EntityFilter(*models);
-    if (base::Error err = CheckApi(entities)) return err;
+    const ViewIndex views(stub::EntityFilter(*models));
+    if (base::Error err = CheckApi(views)) return err;
     if (base::Error err = Pool(verbose, force).Create(key, withoutPool)) return err;
-    return GenerateApi(key, *moduleName, entities, withoutPool);
+    return GenerateApi(key, *moduleName, views, withoutPool);
   });
 }
 
 // What the generators would turn into code that cannot run or compile,
 // for every model before the first file is written.
-base::Error CheckApi(const model::ModelCollection& entities) {
+base::Error CheckApi(const model::ModelCollection& entities) { return CheckApi(ViewIndex(entities)); }
+
+base::Error CheckApi(const ViewIndex& views) {
+  const model::ModelCollection& entities = views.models();
   if (base::Error err = CheckRights(entities)) return err;
   if (base::Error err = CheckPathKeys(entities)) return err;
-  const LinkIndex links(entities);
   return ForEachTableModel(entities, [&](const model::Model& m) -> base::Error {
-    base::Result<RepositoryViews> v = ReadRepositoryViews(m, links);
+    const base::Result<RepositoryViews>& v = views.Of(m);
     return v.ok() ? base::Error() : v.error();
   });
 }
 
 base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
                               const model::ModelCollection& entities, bool withoutPool) const {
-  if (base::Error err = CheckApi(entities)) return err;
-  if (base::Error err = newRepository(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
-  if (base::Error err = newContract(moduleName, verbose, force).Create(key, entities)) return err;
-  if (base::Error err = newProxy(moduleName, verbose, force).Create(key, entities)) return err;
+  return GenerateApi(key, moduleName, ViewIndex(entities), withoutPool);
+}
+
+base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName, const ViewIndex& views,
+                              bool withoutPool) const {
+  if (base::Error err = CheckApi(views)) return err;
+  const model::ModelCollection& entities = views.models();
+  if (base::Error err = newRepository(moduleName, verbose, force, withoutPool).Create(key, views)) return err;
+  if (base::Error err = newContract(moduleName, verbose, force).Create(key, views)) return err;
+  if (base::Error err = newProxy(moduleName, verbose, force).Create(key, views)) return err;
   if (base::Error err = newValidator(moduleName, verbose, force).Create(key, entities)) return err;
   if (base::Error err = newController(moduleName, verbose, force, withoutPool).Create(key, entities)) return err;
   return newRoute(moduleName, verbose, force).Create(key, entities);

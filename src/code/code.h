@@ -10,6 +10,8 @@
 
 namespace code {
 
+class ViewIndex;
+
 class Code {
  public:
   Code(bool verbose, bool force) : verbose(verbose), force(force) {}
@@ -60,6 +62,9 @@ class Code {
   // The back-end generators of one project, in their fixed order.
   base::Error GenerateApi(const std::string& key, const std::string& moduleName,
                           const model::ModelCollection& entities, bool withoutPool) const;
+  // The same over the views of the entity models, read once for all.
+  base::Error GenerateApi(const std::string& key, const std::string& moduleName, const ViewIndex& views,
+                          bool withoutPool) const;
 
   bool verbose;
   bool force;
@@ -69,6 +74,7 @@ class Code {
 // keys that are missing or cannot come from a path, where and orderBy
 // texts that do not make SQL.
 base::Error CheckApi(const model::ModelCollection& entities);
+base::Error CheckApi(const ViewIndex& views);
 
 // The process's Code: made by the first call, later arguments are ignored.
 Code& CreateCode(bool verbose, bool force);

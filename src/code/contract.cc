@@ -28,17 +28,20 @@ Contract newContract(const std::string& moduleName, bool verbose, bool force) {
 }
 
 base::Error Contract::Create(const std::string& key, const model::ModelCollection& models) const {
-  const LinkIndex links(models);
-  return ForEachTableModel(models, [&](const model::Model& m) { return write(key, m, links); });
+  return Create(key, ViewIndex(models));
+}
+
+base::Error Contract::Create(const std::string& key, const ViewIndex& views) const {
+  return ForEachTableModel(views.models(), [&](const model::Model& m) { return write(key, m, views); });
 }
 
 base::Error Contract::create(const std::string& key, const model::Model& m,
                              const model::ModelCollection& models) const {
-  return write(key, m, LinkIndex(models));
+  return write(key, m, ViewIndex(models));
 }
 
-base::Error Contract::write(const std::string& key, const model::Model& m, const LinkIndex& links) const {
-  base::Result<RepositoryViews> v = ReadRepositoryViews(m, links);
+base::Error Contract::write(const std::string& key, const model::Model& m, const ViewIndex& views) const {
+  const base::Result<RepositoryViews>& v = views.Of(m);
   if (!v.ok()) return v.error();
   std::string body;
   Emitter e(body);

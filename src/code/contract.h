@@ -14,6 +14,8 @@ namespace code {
 class Contract : public Generator {
  public:
   base::Error Create(const std::string& key, const model::ModelCollection& models) const;
+  // The same, reading each model's views from `views`.
+  base::Error Create(const std::string& key, const ViewIndex& views) const;
   base::Error create(const std::string& key, const model::Model& m, const model::ModelCollection& models) const;
 
   // The whole file after the header.
@@ -21,7 +23,7 @@ class Contract : public Generator {
 
  private:
   // One model's file, with the links of its collection at hand.
-  base::Error write(const std::string& key, const model::Model& m, const LinkIndex& links) const;
+  base::Error write(const std::string& key, const model::Model& m, const ViewIndex& views) const;
 
   void modelPackage(Emitter& e) const;
   void modelImport(Emitter& e) const;

@@ -17,17 +17,20 @@ Repository newRepository(const std::string& moduleName, bool verbose, bool force
 }
 
 base::Error Repository::Create(const std::string& key, const model::ModelCollection& models) const {
-  const LinkIndex links(models);
-  return ForEachTableModel(models, [&](const model::Model& m) { return write(key, m, links); });
+  return Create(key, ViewIndex(models));
+}
+
+base::Error Repository::Create(const std::string& key, const ViewIndex& views) const {
+  return ForEachTableModel(views.models(), [&](const model::Model& m) { return write(key, m, views); });
 }
 
 base::Error Repository::create(const std::string& key, const model::Model& m,
                                const model::ModelCollection& models) const {
-  return write(key, m, LinkIndex(models));
+  return write(key, m, ViewIndex(models));
 }
 
-base::Error Repository::write(const std::string& key, const model::Model& m, const LinkIndex& links) const {
-  base::Result<RepositoryViews> v = ReadRepositoryViews(m, links);
+base::Error Repository::write(const std::string& key, const model::Model& m, const ViewIndex& views) const {
+  const base::Result<RepositoryViews>& v = views.Of(m);
   if (!v.ok()) return v.error();
   std::string body;
   body.reserve(32 * 1024);

@@ -19,6 +19,8 @@ class Repository : public Generator {
   // Writes repository/<snake>.go for each model with a table that is not
   // "@Ignore"; the first error ends the run.
   base::Error Create(const std::string& key, const model::ModelCollection& models) const;
+  // The same, reading each model's views from `views`.
+  base::Error Create(const std::string& key, const ViewIndex& views) const;
   base::Error create(const std::string& key, const model::Model& m, const model::ModelCollection& models) const;
 
   // The whole file after the header, for the views of one model.
@@ -28,7 +30,7 @@ class Repository : public Generator {
 
  private:
   // One model's file, with the links of its collection at hand.
-  base::Error write(const std::string& key, const model::Model& m, const LinkIndex& links) const;
+  base::Error write(const std::string& key, const model::Model& m, const ViewIndex& views) const;
 
   // The sections of the file, in file order.
   void modelPackage(Emitter& e) const;

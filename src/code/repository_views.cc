@@ -1,5 +1,6 @@
 #include "code/repository_views.h"
 
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -293,6 +294,24 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
     if (base::Error err = CheckJoinValues(v, l)) return err;
   }
   return v;
+}
+
+ViewIndex::ViewIndex(const model::ModelCollection& models)
+    : models_(models), links_(models), read_(models.size()) {}
+
+const base::Result<RepositoryViews>& ViewIndex::Of(const model::Model& m) const {
+  const size_t n = models_.size();
+  // Only a model that lives in the collection has a place in the index.
+  if (n > 0) {
+    const model::Model* first = &models_[0];
+    std::less<const model::Model*> before;
+    if (!before(&m, first) && before(&m, first + n)) {
+      std::optional<base::Result<RepositoryViews>>& slot = read_[static_cast<size_t>(&m - first)];
+      if (!slot) slot.emplace(ReadRepositoryViews(m, links_));
+      return *slot;
+    }
+  }
+  return others_.emplace_back(ReadRepositoryViews(m, links_));
 }
 
 }  // namespace code

@@ -5,6 +5,7 @@
 // methods exist and what they take.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,30 @@ struct RepositoryViews {
 // the index of its collection. Shapes the generated code could not compile
 // are refused with a one-line error naming the model.
 base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const LinkIndex& links);
+
+// The views of a collection's table models, each read once, when first
+// asked for: the repository, contract and proxy of a model and the checks
+// before them all stand on the same record, and reading it was a third of
+// the work of generating the three files.
+class ViewIndex {
+ public:
+  explicit ViewIndex(const model::ModelCollection& models);
+  ViewIndex(const ViewIndex&) = delete;
+  ViewIndex& operator=(const ViewIndex&) = delete;
+
+  const model::ModelCollection& models() const { return models_; }
+  const LinkIndex& links() const { return links_; }
+
+  // ReadRepositoryViews of `m`. A model of the collection is read once; any
+  // other model is read at each call.
+  const base::Result<RepositoryViews>& Of(const model::Model& m) const;
+
+ private:
+  model::ModelCollection models_;
+  LinkIndex links_;
+  mutable std::vector<std::optional<base::Result<RepositoryViews>>> read_;  // by collection index
+  mutable std::deque<base::Result<RepositoryViews>> others_;
+};
 
 // The Go expression a constant stands for: now() for "now" (any case), a
 // quoted string for text attributes, the token itself otherwise. `field`

@@ -1,4 +1,5 @@
 #include "code/facts.h"
+#include "code/repository_views.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,43 @@ TEST(LinkIndex, AgreesWithTheRelationFilters) {
     model::ModelCollection userLinks = stub::Sort(stub::LinksFilter(*models, "User"))
                                            .Filter([](const model::Model& m) { return !m.TableName().empty(); });
     EXPECT_EQ(Names(index.UserLinks()), Naive(*models, userLinks, "User")) << source;
+  }
+}
+
+// The views of a collection's model are read once; a model from elsewhere
+// is read afresh.
+TEST(ViewIndex, ReadsEachModelOfTheCollectionOnce) {
+  testing_support::TempDir dir;
+  testing_support::WriteFileOrDie(dir / "m.go", R"(package model
+
+// @Entity tableName="users"
+type User struct {
+	// @Id
+	ID uint64
+	Name string
+}
+
+// @Entity tableName="notes"
+type Note struct {
+	// @Id
+	ID uint64
+}
+)");
+  base::Result<model::ModelCollection> models = stub::ParseModels(dir.path());
+  ASSERT_TRUE(models.ok()) << models.error().message();
+  const code::ViewIndex views(*models);
+  for (const model::Model& m : *models) {
+    const auto& read = views.Of(m);
+    ASSERT_TRUE(read.ok()) << read.error().message();
+    EXPECT_EQ(read->Model, m.ModelName);
+    EXPECT_EQ(read->table, m.TableName());
+    EXPECT_EQ(&views.Of(m), &read) << m.ModelName;
+
+    const model::Model copy = m;
+    const auto& fresh = views.Of(copy);
+    ASSERT_TRUE(fresh.ok());
+    EXPECT_NE(&fresh, &read);
+    EXPECT_EQ(fresh->table, m.TableName());
   }
 }
 
