@@ -14,7 +14,8 @@ function(fwk_library name)
   target_link_libraries(fwk_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# fwk_test(<name> [SOURCES ...] [DEPS ...] [LABELS ...] [SERIAL <gtest-filter>])
+# fwk_test(<name> [SOURCES ...] [DEPS ...] [LABELS ...] [SERIAL <gtest-filter>]
+#          [ONE_PROCESS])
 # Sources default to every *_test.cc of the calling directory.
 # A GoogleTest binary whose tests CTest lists one by one ("<name>.Suite.Test"),
 # each run in a process of its own, so that a skipped test is reported as
@@ -23,9 +24,14 @@ endfunction()
 # after the binary, and only tests of different binaries run side by side.
 # Tests matching SERIAL run with nothing else beside them. Tests run with the
 # build directory in FWKGEN_BIN and the source tree in FWK_SOURCE_DIR.
+#
+# ONE_PROCESS runs the whole binary as the one test "<name>", for binaries
+# whose tests share a costly fixture (a generated application built and
+# started once per process): CTest reports it skipped when any of its tests
+# skipped. Run the binary with --gtest_filter to pick single tests.
 include(GoogleTest)
 function(fwk_test name)
-  cmake_parse_arguments(ARG "" "SERIAL" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "SERIAL" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc)
   endif()
@@ -38,6 +44,11 @@ function(fwk_test name)
   set(properties RESOURCE_LOCK ${name})
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ${properties} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    return()
   endif()
   # Listing the tests runs the binary; a loaded machine may take a while.
   set(discover TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 120)
