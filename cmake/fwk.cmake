@@ -29,6 +29,14 @@ endfunction()
 # whose tests share a costly fixture (a generated application built and
 # started once per process): CTest reports it skipped when any of its tests
 # skipped. Run the binary with --gtest_filter to pick single tests.
+# fwk_test_code(<target>)
+# Test code is compiled without optimisation: it runs for moments, and its
+# units (GoogleTest's macros over tables of cases) compile in half the time.
+# The code under test stays in its libraries, built as it ships.
+function(fwk_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 include(GoogleTest)
 function(fwk_test name)
   cmake_parse_arguments(ARG "ONE_PROCESS" "SERIAL" "SOURCES;DEPS;LABELS" ${ARGN})
@@ -41,6 +49,7 @@ function(fwk_test name)
   target_compile_definitions(${name} PRIVATE
     FWKGEN_BIN="$<TARGET_FILE:fwkgen>"
     FWK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  fwk_test_code(${name})
   set(properties RESOURCE_LOCK ${name})
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
