@@ -29,10 +29,12 @@ exit 0
 )";
 
 // A server that notes its arguments when it starts and that it was asked to
-// stop.
+// stop. Each note is written aside and renamed, so that it appears whole:
+// the test reads it as soon as it exists.
 const char kServer[] = R"(#!/bin/sh
-trap 'echo stopped > stopped; exit 0' TERM
-echo "$@" > started
+trap 'echo stopped > stopped.new; mv stopped.new stopped; exit 0' TERM
+echo "$@" > started.new
+mv started.new started
 while :; do sleep 0.05; done
 )";
 
