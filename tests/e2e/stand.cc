@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "repository/db_fixture.h"
+#include "support/project.h"
 
 namespace e2e {
 
@@ -45,8 +46,9 @@ bool Stand::Up(std::string* why) {
   server_ = *server;
   dir_ = std::make_unique<testing_support::TempDir>();
   ProcessOptions options;
-  // The build cache is shared between runs; the module cache is not.
-  options.env = {"FWK_APP_GOCACHE=" + std::string(FWK_BINARY_DIR) + "/e2e-go-build"};
+  // The build cache is the suite's, shared between runs; the module cache
+  // is not.
+  options.env = {"FWK_APP_GOCACHE=" + testing_support::SharedGoBuildCache()};
   ProcessResult r = RunProcess({kScript, "up", dir_->path() + "/stand", FWKGEN_BIN,
                                 std::string(FWK_SOURCE_DIR) + "/examples/shop/model"},
                                options);
@@ -154,7 +156,7 @@ ProcessResult Stand::Go(const std::vector<std::string>& args) const {
   std::vector<std::string> argv = {kScript, "go", dir_->path() + "/stand"};
   argv.insert(argv.end(), args.begin(), args.end());
   ProcessOptions options;
-  options.env = {"FWK_APP_GOCACHE=" + std::string(FWK_BINARY_DIR) + "/e2e-go-build"};
+  options.env = {"FWK_APP_GOCACHE=" + testing_support::SharedGoBuildCache()};
   return RunProcess(argv, options);
 }
 
