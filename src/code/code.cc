@@ -32,7 +32,7 @@ base::Error Code::CreateApi(bool withoutPool) const {
     if (!models.ok()) return models.error();
     base::Result<std::string> moduleName = stub::ParseModuleName();
     if (!moduleName.ok()) return moduleName.error();
-    return GenerateApi(key, *moduleName, stub::EntityFilter(*models), withoutPool);
+    return GenerateApi(key, *moduleName, ViewIndex(stub::EntityFilter(*models)), withoutPool);
   });
 }
 
@@ -61,11 +61,6 @@ base::Error CheckApi(const ViewIndex& views) {
     const base::Result<RepositoryViews>& v = views.Of(m);
     return v.ok() ? base::Error() : v.error();
   });
-}
-
-base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName,
-                              const model::ModelCollection& entities, bool withoutPool) const {
-  return GenerateApi(key, moduleName, ViewIndex(entities), withoutPool);
 }
 
 base::Error Code::GenerateApi(const std::string& key, const std::string& moduleName, const ViewIndex& views,

@@ -59,10 +59,8 @@ class Code {
   // The skeleton repository of `category` as byte-array source in `output`.
   base::Error CreateBytes(const std::string& category, const std::string& output) const;
 
-  // The back-end generators of one project, in their fixed order.
-  base::Error GenerateApi(const std::string& key, const std::string& moduleName,
-                          const model::ModelCollection& entities, bool withoutPool) const;
-  // The same over the views of the entity models, read once for all.
+  // The back-end generators of one project, in their fixed order, over the
+  // views of its entity models (read once for all of them).
   base::Error GenerateApi(const std::string& key, const std::string& moduleName, const ViewIndex& views,
                           bool withoutPool) const;
 

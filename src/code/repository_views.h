@@ -78,7 +78,6 @@ class ViewIndex {
   ViewIndex& operator=(const ViewIndex&) = delete;
 
   const model::ModelCollection& models() const { return models_; }
-  const LinkIndex& links() const { return links_; }
 
   // ReadRepositoryViews of `m`. A model of the collection is read once; any
   // other model is read at each call.
