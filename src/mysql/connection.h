@@ -131,7 +131,11 @@ class mysqlResult : public sqldb::driver::Result {
 struct connector;
 class mysqlStmt;
 
-class mysqlConn : public sqldb::driver::Conn {
+// Whether a statement may share a multi-statement query with others: the
+// server would end it where the caller's splitter did.
+bool batchable(std::string_view statement);
+
+class mysqlConn : public sqldb::driver::Conn, public sqldb::driver::BatchExecer {
  public:
   mysqlConn() = default;
   ~mysqlConn() override;
@@ -151,6 +155,9 @@ class mysqlConn : public sqldb::driver::Conn {
   base::Error Ping(const sqldb::Context& ctx) override;
   base::Error ResetSession(const sqldb::Context& ctx) override;
   bool IsValid() const override { return !closed.load(); }
+  // sqldb::driver::BatchExecer
+  base::Error ExecBatch(const sqldb::Context& ctx, const std::vector<std::string_view>& statements,
+                        size_t* done) override;
   base::Error CheckNamedValue(sqldb::driver::NamedValue& nv) override;
 
   // Context-free forms.
@@ -196,6 +203,9 @@ class mysqlConn : public sqldb::driver::Conn {
   base::Error discardResults();
   base::Error handleInFileRequest(std::string name);
   base::Error exec(std::string_view query);
+  base::Error execBatch(const std::vector<std::string_view>& statements, size_t* done);
+  base::Error execMulti(std::string_view query, size_t count, size_t* done);
+  base::Error setMultiStatements(bool on);
   base::Result<std::unique_ptr<sqldb::driver::Rows>> query(std::string_view query,
                                                            const std::vector<sqldb::Value>& args);
   base::Result<std::string> interpolateParams(std::string_view query,

@@ -239,12 +239,10 @@ base::Error DataRepository::Exec(const std::vector<std::string>& keys) const {
       tx->Rollback();
       return statements.error();
     }
-    for (std::string_view statement : *statements) {
-      base::Result<sqldb::ExecResult> r = txExec(*tx, statement);
-      if (!r.ok()) {
-        tx->Rollback();
-        return Failed(r.error(), statement);
-      }
+    size_t done = 0;
+    if (base::Error err = txExecBatch(*tx, *statements, &done)) {
+      tx->Rollback();
+      return Failed(err, done < statements->size() ? (*statements)[done] : std::string_view());
     }
   }
   return tx->Commit();

@@ -147,4 +147,13 @@ base::Result<sqldb::ExecResult> txExec(sqldb::Tx& tx, std::string_view statement
   return result;
 }
 
+base::Error txExecBatch(sqldb::Tx& tx, const std::vector<std::string_view>& statements, size_t* done) {
+  base::Error err = tx.ExecBatch(statements, done);
+  if (err && Debug() && *done < statements.size()) {
+    base::Log().Printf("txExec: {}\n", statements[*done]);
+    base::Log().Printf("args: {}\n", ArgsText({}));
+  }
+  return err;
+}
+
 }  // namespace repository

@@ -39,5 +39,9 @@ base::Result<sqldb::ExecResult> exec(std::string_view statement, const sqldb::Ar
 base::Result<sqldb::Tx> begin();
 // A statement inside `tx`.
 base::Result<sqldb::ExecResult> txExec(sqldb::Tx& tx, std::string_view statement, const sqldb::Args& args = {});
+// Statements without arguments inside `tx`, in order, many to a round trip
+// where the driver can; stops at the first failure, which is then the
+// failure of statements[*done] and logged as txExec logs it.
+base::Error txExecBatch(sqldb::Tx& tx, const std::vector<std::string_view>& statements, size_t* done);
 
 }  // namespace repository

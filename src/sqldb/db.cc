@@ -694,6 +694,20 @@ base::Result<ExecResult> Tx::Exec(const Context& ctx, std::string_view query, Ar
   return db_->ExecDC(ctx, dc_, query, args, false);
 }
 
+base::Error Tx::ExecBatch(const std::vector<std::string_view>& statements, size_t* done) {
+  *done = 0;
+  if (!done_ || done_->done) return ErrTxDone;
+  if (auto* batch = dynamic_cast<driver::BatchExecer*>(dc_->ci.get())) {
+    return batch->ExecBatch(Context(), statements, done);
+  }
+  for (std::string_view statement : statements) {
+    base::Result<ExecResult> r = Exec(statement);
+    if (!r.ok()) return r.error();
+    ++*done;
+  }
+  return {};
+}
+
 base::Result<Rows> Tx::Query(const Context& ctx, std::string_view query, ArgsView args) {
   if (!done_ || done_->done) return ErrTxDone;
   // The rows keep the connection object alive even if the transaction ends

@@ -222,6 +222,10 @@ class Tx {
     return Exec(Context(), query, args);
   }
   base::Result<ExecResult> Exec(const Context& ctx, std::string_view query, ArgsView args);
+  // Runs statements without arguments in order and stops at the first that
+  // fails: the error is then that of statements[*done]. A driver that can
+  // sends many statements per round trip; otherwise each runs as by Exec.
+  base::Error ExecBatch(const std::vector<std::string_view>& statements, size_t* done);
   base::Result<Rows> Query(std::string_view query, ArgsView args = {}) {
     return Query(Context(), query, args);
   }

@@ -121,6 +121,16 @@ class Conn {
   virtual base::Error CheckNamedValue(NamedValue&) { return {}; }
 };
 
+// Optional for a Conn: runs statements without arguments in order, in as
+// few round trips as it can, and stops at the first that fails. `done`
+// counts the statements that ran, so a failure is statements[*done].
+class BatchExecer {
+ public:
+  virtual ~BatchExecer() = default;
+  virtual base::Error ExecBatch(const Context& ctx, const std::vector<std::string_view>& statements,
+                                size_t* done) = 0;
+};
+
 class Connector {
  public:
   virtual ~Connector() = default;

@@ -367,6 +367,82 @@ TEST_F(MySQL, TransactionsAndStatements) {
   EXPECT_TRUE(db->QueryRow("SELECT v FROM tx WHERE id = ?", {999}).Scan(&v).Is(sqldb::ErrNoRows));
 }
 
+// A batch runs many statements per round trip inside a transaction: in
+// order, stopping at the first failure, with statements the server could
+// read otherwise run on their own, and several statements a syntax error
+// again afterwards.
+TEST_F(MySQL, BatchesStopAtTheFirstFailure) {
+  ASSERT_FALSE(db->Exec("DROP TABLE IF EXISTS batch").error());
+  ASSERT_FALSE(db->Exec("CREATE TABLE batch (id INT PRIMARY KEY, v VARCHAR(20)) ENGINE=InnoDB").error());
+  using Statements = std::vector<std::string_view>;
+  auto values = [&] {
+    std::vector<std::string> got;
+    auto rows = db->Query("SELECT id, v FROM batch ORDER BY id");
+    EXPECT_TRUE(rows.ok());
+    while (rows.ok() && rows->Next()) {
+      int64_t id = 0;
+      std::string v;
+      EXPECT_FALSE(rows->Scan(&id, &v));
+      got.push_back(std::to_string(id) + "|" + v);
+    }
+    return got;
+  };
+  const std::string many = [] {
+    std::string text;
+    for (int i = 100; i < 3100; ++i) text += "INSERT INTO batch VALUES (" + std::to_string(i) + ", 'many');";
+    return text;
+  }();
+  Statements manyStatements;
+  for (size_t pos = 0; pos < many.size();) {
+    size_t end = many.find(';', pos);
+    manyStatements.push_back(std::string_view(many).substr(pos, end - pos));
+    pos = end + 1;
+  }
+  struct Case {
+    const char* name;
+    Statements statements;
+    size_t done;           // statements that ran
+    std::string error;     // start of the error, "" for none
+  } cases[] = {
+      {"all run",
+       {"INSERT INTO batch VALUES (1, 'a;b')", "insert into `batch` VALUES (2, 'it''s \"x;y\"')",
+        "SELECT 'alone'", "UPDATE batch SET v = 'c' WHERE id = 1", "INSERT INTO batch VALUES (3, 'x') RETURNING id",
+        "DELETE FROM batch WHERE id = 3", "INSERT INTO batch VALUES (4, 'd\\'e')"},
+       7, ""},
+      {"stops at a failure inside a batch",
+       {"INSERT INTO batch VALUES (1, 'a')", "INSERT INTO batch VALUES (1, 'dup')", "INSERT INTO batch VALUES (2, 'b')"},
+       1, "Error 1062"},
+      {"a fragment cut inside a quoted name fails alone",
+       {"INSERT INTO batch VALUES (1, 'a')", "INSERT INTO `batch", "` VALUES (2, 'b')"}, 1, "Error 1064"},
+      {"thousands", manyStatements, manyStatements.size(), ""},
+  };
+  const std::vector<std::vector<std::string>> want = {
+      {"1|c", "2|it's \"x;y\"", "4|d'e"}, {"1|a"}, {"1|a"}, {}};
+  for (size_t c = 0; c < std::size(cases); ++c) {
+    SCOPED_TRACE(cases[c].name);
+    ASSERT_FALSE(db->Exec("DELETE FROM batch").error());
+    auto tx = db->Begin();
+    ASSERT_TRUE(tx.ok());
+    size_t done = 99;
+    base::Error err = tx->ExecBatch(cases[c].statements, &done);
+    EXPECT_EQ(done, cases[c].done);
+    if (cases[c].error.empty()) {
+      EXPECT_FALSE(err) << err.message();
+    } else {
+      EXPECT_TRUE(err.message().starts_with(cases[c].error)) << err.message();
+    }
+    EXPECT_NE(tx->Exec("SELECT 1; SELECT 2").error().message().find("Error 1064"), std::string::npos);
+    ASSERT_FALSE(tx->Commit());
+    if (c == 3) {
+      int64_t n = 0;
+      ASSERT_FALSE(db->QueryRow("SELECT COUNT(*) FROM batch").Scan(&n));
+      EXPECT_EQ(n, 3000);
+    } else {
+      EXPECT_EQ(values(), want[c]);
+    }
+  }
+}
+
 TEST_F(MySQL, PoolKeepsNoIdleConnectionsWhenAsked) {
   ASSERT_FALSE(db->Ping());
   EXPECT_EQ(db->Stat().idle, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mysql/connection.h"
 #include "mysql/utils.h"
 
 namespace mysql {
@@ -108,6 +109,32 @@ TEST(Misc, IsolationLevelsAndFloats) {
   EXPECT_EQ(formatFloat(-2.5e-5), "-2.5e-05");
   EXPECT_EQ(formatFloat(0.0001), "0.0001");
   EXPECT_EQ(formatFloat(3.14159), "3.14159");
+}
+
+// Only statements the server ends where the splitter did may share a query.
+TEST(Batch, BatchableStatements) {
+  struct Case {
+    const char* statement;
+    bool batchable;
+  } cases[] = {
+      {"INSERT INTO t VALUES (1, 'a;b')", true},
+      {"insert\tinto `t` VALUES ('it''s', \"x\")", true},
+      {"REPLACE INTO t VALUES (1)", true},
+      {"UPDATE t SET v = 'x -- y # z /* w'", true},
+      {"DELETE FROM t", true},
+      {"SELECT 1", false},
+      {"INSERTX INTO t VALUES (1)", false},
+      {"INSERT", false},
+      {"INSERT INTO t VALUES (5-3), (1) -- note", false},
+      {"INSERT INTO t VALUES (1) # note", false},
+      {"INSERT /* hint */ INTO t VALUES (1)", false},
+      {"INSERT INTO t VALUES ('a\\'b')", false},
+      {"INSERT INTO `t", false},
+      {"INSERT INTO t VALUES ('a", false},
+      {"INSERT INTO t VALUES (1); DROP TABLE t", false},
+      {"-- note\nINSERT INTO t VALUES (1)", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(batchable(c.statement), c.batchable) << c.statement;
 }
 
 }  // namespace

@@ -256,6 +256,13 @@ TEST_F(DbCommand, ExecRunsSqlFilesInOneTransaction) {
   EXPECT_TRUE(err.starts_with("cmd(db): err(Error 1146")) << err;
   EXPECT_TRUE(err.ends_with("sqlx(INSERT INTO nowhere VALUES (1))\n")) << err;
   EXPECT_TRUE(Query("SELECT id FROM note").empty());
+  // In debug mode the failing statement is logged as well.
+  std::string config = db_test::ConfigJson(*server_, database_, server_->user, server_->password);
+  project_.Write("config.json", config.replace(config.find("\"app\": {"), 8, "\"app\": {\"appDebug\": true, "));
+  err = DbError({"exec", "more", "broken"});
+  EXPECT_NE(err.find("txExec: INSERT INTO nowhere VALUES (1)\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("args: []\n"), std::string::npos) << err;
+  project_.Write("config.json", db_test::ConfigJson(*server_, database_, server_->user, server_->password));
 
   EXPECT_EQ(DbError({"exec", "gone"}), "cmd(db): file 'database/mysql/gone.sql' not exists\n");
   EXPECT_EQ(DbError({"exec"}), "cmd(db): keys required\n");
