@@ -50,10 +50,15 @@ count=$(find model -name '*.go' | wc -l)
 bytes=$(cat model/*.go | wc -c)
 lines=$(cat model/*.go | wc -l)
 
-# One timed run of a command: "wall cpu" in seconds.
+# One timed run of a command: "wall cpu" in seconds. The wall time is read
+# in nanoseconds, as a run of fwkgen takes about a tenth of a second and
+# time(1) rounds to hundredths.
 timed() {
-  /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-  awk '{ printf "%s %.3f\n", $1, $2 + $3 }' "$work/time"
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) '{ printf "%.3f %.3f\n", ns / 1e9, $1 + $2 }' "$work/time"
 }
 
 : >"$work/gen" ; : >"$work/gofmt" ; : >"$work/peer"

@@ -36,13 +36,36 @@ base::Result<std::vector<std::string>> ReadDirNames(const std::string& dir) {
   return names;
 }
 
-// Parses a list of files ahead of the caller, who takes the trees in list
-// order. Parsing is most of the reader's work and each file stands alone, so
-// helper threads parse while the caller reads models out of earlier trees;
-// a bounded window of finished trees keeps memory near one file's worth.
-class ParseAhead {
+// One file's models, in declaration order, and the field types that
+// parseFieldType could not read, to be logged when the file's turn comes.
+struct FileModels {
+  std::vector<model::Model> models;
+  std::vector<std::string_view> unknown_types;
+};
+
+base::Result<FileModels> ReadFileModels(const std::string& path) {
+  base::Result<goast::File> file = goast::ParseFile(path);
+  if (!file.ok()) return file.error();
+  FileModels out;
+  for (const goast::TypeDecl* decl : file->type_decls) {
+    if (!decl->doc) continue;  // only commented declarations are models
+    model::TagCollection tags = parseTags(decl->doc);
+    for (const goast::TypeSpec* spec : decl->specs) {
+      if (spec->type->kind != goast::ExprKind::kStructType) continue;
+      out.models.push_back(
+          model::Model{std::string(spec->name->name), parseAttributes(*spec->type, &out.unknown_types), tags});
+    }
+  }
+  return out;
+}
+
+// Reads a list of files ahead of the caller, who takes their models in list
+// order. Each file stands alone, so helper threads parse files and build
+// their models (most of the reader's work, allocating most of its memory)
+// while the caller takes earlier ones, within a bounded window.
+class ReadAhead {
  public:
-  explicit ParseAhead(std::vector<std::string> paths) : paths_(std::move(paths)), trees_(paths_.size()) {
+  explicit ReadAhead(std::vector<std::string> paths) : paths_(std::move(paths)), files_(paths_.size()) {
     unsigned cores = std::thread::hardware_concurrency();
     size_t helpers = std::min<size_t>(cores > 1 ? cores - 1 : 0, kMaxHelpers);
     helpers = std::min(helpers, paths_.size() / 2);  // not worth a thread for one or two files
@@ -50,7 +73,7 @@ class ParseAhead {
     for (size_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
   }
 
-  ~ParseAhead() {
+  ~ReadAhead() {
     {
       std::lock_guard lock(mu_);
       stop_ = true;
@@ -61,26 +84,26 @@ class ParseAhead {
 
   size_t size() const { return paths_.size(); }
 
-  // The tree of file i; files are taken in order, each once. Rather than
-  // wait for a helper, the caller parses the next file no one has started.
-  base::Result<goast::File> Take(size_t i) {
+  // The models of file i; files are taken in order, each once. Rather than
+  // wait for a helper, the caller reads the next file no one has started.
+  base::Result<FileModels> Take(size_t i) {
     std::unique_lock lock(mu_);
     taken_ = i;
     wake_.notify_all();  // the window has moved
-    while (!trees_[i].has_value()) {
+    while (!files_[i].has_value()) {
       if (next_ < paths_.size() && next_ < taken_ + window_) {
         size_t j = next_++;
         lock.unlock();
-        base::Result<goast::File> tree = goast::ParseFile(paths_[j]);
+        base::Result<FileModels> file = ReadFileModels(paths_[j]);
         lock.lock();
-        trees_[j].emplace(std::move(tree));
+        files_[j].emplace(std::move(file));
         continue;
       }
-      wake_.wait(lock, [&] { return trees_[i].has_value(); });
+      wake_.wait(lock, [&] { return files_[i].has_value(); });
     }
-    base::Result<goast::File> tree = std::move(*trees_[i]);
-    trees_[i].reset();
-    return tree;
+    base::Result<FileModels> file = std::move(*files_[i]);
+    files_[i].reset();
+    return file;
   }
 
  private:
@@ -93,15 +116,15 @@ class ParseAhead {
       if (stop_) return;
       size_t i = next_++;
       lock.unlock();
-      base::Result<goast::File> tree = goast::ParseFile(paths_[i]);
+      base::Result<FileModels> file = ReadFileModels(paths_[i]);
       lock.lock();
-      trees_[i].emplace(std::move(tree));
+      files_[i].emplace(std::move(file));
       wake_.notify_all();
     }
   }
 
   const std::vector<std::string> paths_;
-  std::vector<std::optional<base::Result<goast::File>>> trees_;
+  std::vector<std::optional<base::Result<FileModels>>> files_;
   std::vector<std::thread> helpers_;
   size_t window_ = 0;
   std::mutex mu_;
@@ -137,25 +160,19 @@ base::Result<model::ModelCollection> ParseModels(const std::string& dir) {
     if (name.ends_with(".go") && !name.ends_with("data.go") && name != "model_pool.go")
       paths.push_back((std::filesystem::path(dir) / name).string());
   }
-  ParseAhead trees(std::move(paths));
+  ReadAhead files(std::move(paths));
   model::ModelCollection models;
-  for (size_t i = 0; i < trees.size(); ++i) {
-    base::Result<goast::File> file = trees.Take(i);
+  for (size_t i = 0; i < files.size(); ++i) {
+    base::Result<FileModels> file = files.Take(i);
     if (!file.ok()) return file.error();
-    for (const goast::TypeDecl* decl : file->type_decls) {
-      if (!decl->doc) continue;  // only commented declarations are models
-      model::TagCollection tags = parseTags(decl->doc);
-      for (const goast::TypeSpec* spec : decl->specs) {
-        if (spec->type->kind != goast::ExprKind::kStructType) continue;
-        models.Add(model::Model{std::string(spec->name->name), parseAttributes(*spec->type), tags});
-      }
-    }
+    for (std::string_view kind : file->unknown_types) base::Log().Printf("unknow type: {}\n", kind);
+    for (model::Model& m : file->models) models.Add(std::move(m));
   }
   KeepUntilExit(models);
   return models;
 }
 
-model::AttributeCollection parseAttributes(const goast::Expr& struct_type) {
+model::AttributeCollection parseAttributes(const goast::Expr& struct_type, std::vector<std::string_view>* unknown) {
   // Sized once: every model keeps its attributes for the whole command.
   size_t count = 0;
   for (const goast::Field* field : struct_type.fields->list) count += field->names.size;
@@ -164,29 +181,33 @@ model::AttributeCollection parseAttributes(const goast::Expr& struct_type) {
   for (const goast::Field* field : struct_type.fields->list) {
     if (field->names.empty()) continue;  // embedded
     std::string type;
-    parseFieldType(type, field->type);
+    parseFieldType(type, field->type, unknown);
     model::TagCollection tags = parseTags(field->doc);
     for (const goast::Expr* name : field->names) attributes.push_back(model::Attribute{std::string(name->name), type, tags});
   }
   return model::AttributeCollection(std::move(attributes));
 }
 
-void parseFieldType(std::string& buffer, const goast::Expr* type) {
+void parseFieldType(std::string& buffer, const goast::Expr* type, std::vector<std::string_view>* unknown) {
   switch (type->kind) {
     case goast::ExprKind::kStarExpr:
       buffer += '*';
-      parseFieldType(buffer, type->x);
+      parseFieldType(buffer, type->x, unknown);
       return;
     case goast::ExprKind::kIdent:
       buffer += type->name;
       return;
     case goast::ExprKind::kSelectorExpr:
-      parseFieldType(buffer, type->x);
+      parseFieldType(buffer, type->x, unknown);
       buffer += '.';
       buffer += type->name;
       return;
     default:
-      base::Log().Printf("unknow type: {}\n", goast::GoNodeName(type->kind));
+      if (unknown) {
+        unknown->push_back(goast::GoNodeName(type->kind));
+      } else {
+        base::Log().Printf("unknow type: {}\n", goast::GoNodeName(type->kind));
+      }
   }
 }
 

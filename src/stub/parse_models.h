@@ -22,12 +22,16 @@ namespace stub {
 // order. A listing, reading or syntax error is returned and no models are.
 base::Result<model::ModelCollection> ParseModels(const std::string& dir);
 
-// The fields of a struct type, one attribute per name.
-model::AttributeCollection parseAttributes(const goast::Expr& struct_type);
+// The fields of a struct type, one attribute per name. With `unknown`, the
+// node kinds of field types parseFieldType cannot read are added to it
+// rather than logged.
+model::AttributeCollection parseAttributes(const goast::Expr& struct_type,
+                                           std::vector<std::string_view>* unknown = nullptr);
 
 // Appends a field type's text: names, qualified names and pointers to them.
-// Other forms append nothing and log "unknow type: <node kind>".
-void parseFieldType(std::string& buffer, const goast::Expr* type);
+// Other forms append nothing and log "unknow type: <node kind>", or add the
+// kind to `unknown` when given.
+void parseFieldType(std::string& buffer, const goast::Expr* type, std::vector<std::string_view>* unknown = nullptr);
 
 // One tag per comment line of the group (an empty list for none).
 model::TagCollection parseTags(const goast::CommentGroup* group);

@@ -177,6 +177,47 @@ func init() {
   EXPECT_EQ((*models)[4].Tags[0].Values()[0].Value, "local");
 }
 
+// Files are read ahead on several threads; their models and what reading
+// them logged still come in file order, up to the first file that fails.
+TEST(ParseModels, ManyFilesKeepTheirOrder) {
+  const char* kinds[][2] = {{"map[string]int", "*ast.MapType"}, {"[]int", "*ast.ArrayType"},
+                            {"func()", "*ast.FuncType"}, {"chan int", "*ast.ChanType"}};
+  ModelDir dir;
+  V names;
+  std::string want_log;
+  for (int i = 0; i < 60; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "m%02d", i);
+    const auto& kind = kinds[i % 4];
+    dir.Write(std::string(name) + ".go", "package model\n\n// @Entity\ntype M" + std::string(name) +
+                                             " struct {\n\tID int\n\tX " + kind[0] + "\n}\n");
+    names.push_back("M" + std::string(name));
+    want_log += std::string("unknow type: ") + kind[1] + "\n";
+  }
+  {
+    LogCapture log;
+    base::Log().SetFlags(base::Logger::kNone);
+    auto models = stub::ParseModels(dir.path());
+    base::Log().SetFlags(base::Logger::kStandard);
+    ASSERT_TRUE(models.ok()) << models.error().message();
+    V got;
+    for (const model::Model& m : *models) got.push_back(m.ModelName);
+    EXPECT_EQ(got, names);
+    EXPECT_EQ(log.text(), want_log);
+  }
+  // A broken file stops the log at the files before it.
+  dir.Write("m30.go", "package model\ntype broken struct {\n");
+  LogCapture log;
+  base::Log().SetFlags(base::Logger::kNone);
+  auto bad = stub::ParseModels(dir.path());
+  base::Log().SetFlags(base::Logger::kStandard);
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error().message(), dir.file("m30.go") + ":3:1: expected '}', found 'EOF'");
+  size_t cut = 0;
+  for (int i = 0; i < 30; ++i) cut = want_log.find('\n', cut) + 1;
+  EXPECT_EQ(log.text(), want_log.substr(0, cut));
+}
+
 TEST(ParseModels, EmptyAndFailingDirectories) {
   ModelDir only_data;
   only_data.Write("data.go", "package model\n// @Entity\ntype D struct{}\n");
