@@ -1,6 +1,7 @@
 #include "model/records.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace model {
 namespace {
@@ -29,9 +30,37 @@ std::string ValueCollection::Value(std::string_view key) const {
 
 // ---- Tag --------------------------------------------------------------------------
 
+struct Tag::Items {
+  std::string line;
+  ItemReader read = nullptr;
+  std::once_flag once;
+  std::optional<ValueCollection> values;
+};
+
 void Tag::SetTagName(std::string_view name) {
   int position = AnnotationPosition(name);
   if (position != kNoAnnotation) position_ = position;
+}
+
+void Tag::SetValues(ValueCollection values) {
+  auto items = std::make_shared<Items>();
+  std::call_once(items->once, [&] { items->values.emplace(std::move(values)); });
+  items_ = std::move(items);
+}
+
+void Tag::SetLine(std::string line, ItemReader read) {
+  auto items = std::make_shared<Items>();
+  items->line = std::move(line);
+  items->read = read;
+  items_ = std::move(items);
+}
+
+const ValueCollection& Tag::Values() const {
+  static const ValueCollection kNone;
+  if (!items_) return kNone;
+  Items& items = *items_;
+  std::call_once(items.once, [&] { items.values.emplace(items.read(items.line)); });
+  return *items.values;
 }
 
 // ---- TagCollection ------------------------------------------------------------------

@@ -1,10 +1,12 @@
 // The records of a model description: a Model per struct type, an Attribute
 // per field, a Tag per comment line above either, a Value per item on that
-// line. The reader builds them once; nothing changes them afterwards, and
+// line. The reader builds them once (a tag's items are read from its line
+// on first use); nothing changes them afterwards, and
 // every filter and view returns a new list whose elements share the
 // annotation lists. Templates reach every field and method by name.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,25 +41,34 @@ class ValueCollection : public Collection<Value, ValueCollection> {
 // table, kNoAnnotation for a plain line) and its items in order.
 class Tag {
  public:
+  // Reads the items of a comment line.
+  using ItemReader = ValueCollection (*)(std::string_view line);
+
   Tag() = default;
 
   // Looks `name` up in the annotation table; unknown names change nothing.
   void SetTagName(std::string_view name);
   // The annotation's name, or empty for a plain comment line.
   std::string TagName() const { return std::string(AnnotationName(position_)); }
-  void SetValues(ValueCollection values) { values_ = std::move(values); }
-  const ValueCollection& Values() const { return values_; }
+  void SetValues(ValueCollection values);
+  // The items are read from `line` by `read` when first asked for, by
+  // whichever thread asks first: most comment lines are never looked into,
+  // and the items of every line of a thousand models took most of the
+  // reader's memory.
+  void SetLine(std::string line, ItemReader read);
+  const ValueCollection& Values() const;
   // Value of the first item keyed "name", or empty.
   std::string Name() const { return Value("name"); }
   // Value of the first item with that key (empty key: positional), or empty.
-  std::string Value(std::string_view key) const { return values_.Value(key); }
+  std::string Value(std::string_view key) const { return Values().Value(key); }
   bool IndexUnique() const { return position_ == kUnique; }
 
   int position() const { return position_; }
 
  private:
+  struct Items;  // shared by the copies of a tag
   int position_ = kNoAnnotation;
-  ValueCollection values_;
+  std::shared_ptr<Items> items_;  // none: no items
 };
 
 class TagCollection : public Collection<Tag, TagCollection> {

@@ -259,22 +259,23 @@ std::vector<std::string_view> parseComment(std::string_view line) {
   return tokens;
 }
 
-model::Tag parseTag(std::string_view line) {
-  model::Tag tag;
+namespace {
+
+using Items = boost::container::small_vector<model::Value, 8>;
+
+// Reads a comment line: the "@" names met where an item could start go to
+// `tag`, and the items to `items`, each when given.
+void ReadTagLine(std::string_view line, model::Tag* tag, Items* items) {
   boost::container::small_vector<std::string_view, 24> tokens;
   CutComment(line, tokens);
   const size_t n = tokens.size();
-  // Values gather on the stack and are stored at their exact count: tags
-  // are many (every annotated field has some), and a list reserved for
-  // one value per token held several times the memory they need.
-  boost::container::small_vector<model::Value, 8> values;
   // The tokens from `from` up to and including the first ")" (or the end),
-  // joined; `next` receives the index after them.
+  // joined when items are wanted; `next` receives the index after them.
   auto group = [&](size_t from, size_t& next) {
     std::string joined;
     size_t i = from;
     for (; i < n; ++i) {
-      joined += tokens[i];
+      if (items) joined += tokens[i];
       if (tokens[i] == ")") {
         ++i;
         break;
@@ -283,36 +284,55 @@ model::Tag parseTag(std::string_view line) {
     next = i;
     return joined;
   };
+  auto add = [&](std::string_view key, std::string value) {
+    if (items) items->push_back({std::string(key), std::move(value)});
+  };
   for (size_t i = 0; i < n;) {
     const std::string_view t = tokens[i];
     if (t == "(" || t == ")" || t == "," || t == "//") {
       ++i;
     } else if (t[0] == '@') {
-      tag.SetTagName(t);
+      if (tag) tag->SetTagName(t);
       ++i;
     } else if (i + 1 < n && tokens[i + 1] == "=") {
       if (i + 2 >= n) {  // "key =" at the end of the line
-        values.push_back({std::string(t), ""});
+        add(t, "");
         i += 2;
       } else if (i + 3 < n && tokens[i + 3] == "(") {
         size_t next;
-        values.push_back({std::string(t), group(i + 2, next)});
+        add(t, group(i + 2, next));
         i = next;
       } else {
-        values.push_back({std::string(t), std::string(tokens[i + 2])});
+        add(t, std::string(tokens[i + 2]));
         i += 3;
       }
     } else if (i + 1 < n && tokens[i + 1] == "(") {
       size_t next;
-      values.push_back({"", group(i, next)});
+      add("", group(i, next));
       i = next;
     } else {
-      values.push_back({"", std::string(t)});
+      add("", std::string(t));
       ++i;
     }
   }
-  tag.SetValues(model::ValueCollection(
-      std::vector<model::Value>(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()))));
+}
+
+// The items of a comment line. They gather on the stack and are stored at
+// their exact count: a list reserved for one item per token held several
+// times the memory they need.
+model::ValueCollection ReadItems(std::string_view line) {
+  Items items;
+  ReadTagLine(line, nullptr, &items);
+  return model::ValueCollection(
+      std::vector<model::Value>(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end())));
+}
+
+}  // namespace
+
+model::Tag parseTag(std::string_view line) {
+  model::Tag tag;
+  ReadTagLine(line, &tag, nullptr);
+  tag.SetLine(std::string(line), &ReadItems);
   return tag;
 }
 

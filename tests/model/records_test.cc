@@ -1,5 +1,8 @@
 #include "model/records.h"
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "model/builders.h"
@@ -29,6 +32,33 @@ TEST(Tag, NamesArePositionsInTheAnnotationTable) {
   for (size_t i = 0; i < kAnnotationNames.size(); ++i) EXPECT_EQ(AnnotationPosition(kAnnotationNames[i]), int(i));
   EXPECT_EQ(AnnotationName(kOmit), "@Omit");
   EXPECT_EQ(AnnotationName(18), "");
+}
+
+// A line's items are read once, by the first of several threads to ask, and
+// the copies of the tag share them.
+TEST(Tag, ItemsOfALineAreReadOnceOnFirstUse) {
+  static std::atomic<int> reads{0};
+  reads = 0;
+  Tag t;
+  t.SetLine("// a b", [](std::string_view line) {
+    ++reads;
+    return ValueCollection({{"", std::string(line.substr(3, 1))}, {"", std::string(line.substr(5, 1))}});
+  });
+  const Tag copy = t;
+  EXPECT_EQ(reads, 0);
+  std::vector<std::thread> threads;
+  std::atomic<int> right{0};
+  for (int i = 0; i < 4; ++i) {
+    threads.emplace_back([&, i] {
+      const Tag& which = i % 2 ? t : copy;
+      if (which.Values().Len() == 2 && which.Value("") == "a") ++right;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(right, 4);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(&t.Values(), &copy.Values());
+  EXPECT_EQ(Tag().Values().Len(), 0);
 }
 
 TEST(Tag, ItemLookups) {
