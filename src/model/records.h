@@ -1,9 +1,9 @@
 // The records of a model description: a Model per struct type, an Attribute
 // per field, a Tag per comment line above either, a Value per item on that
 // line. The reader builds them once (a tag's items are read from its line
-// on first use); nothing changes them afterwards, and
-// every filter and view returns a new list whose elements share the
-// annotation lists. Templates reach every field and method by name.
+// on first use); nothing changes them afterwards, and every filter and
+// view returns a new list whose elements share the annotation lists.
+// Templates reach every field and method by name.
 #pragma once
 
 #include <memory>
