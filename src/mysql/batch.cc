@@ -56,17 +56,9 @@ bool batchable(std::string_view statement) {
 }
 
 base::Error mysqlConn::setMultiStatements(bool on) {
-  sequence = 0;
-  char* data = buf.takeSmallBuffer(4 + 1 + 2);
-  if (!data) {
-    log(ErrBusyBuffer.message());
-    return errBadConnNoWrite;
-  }
-  data[4] = static_cast<char>(comSetOption);
   const uint16_t option = on ? kMultiStatementsOn : kMultiStatementsOff;
-  data[5] = static_cast<char>(option & 0xff);
-  data[6] = static_cast<char>(option >> 8);
-  if (auto e = writePacket(data, 7)) return e;
+  const char payload[2] = {static_cast<char>(option & 0xff), static_cast<char>(option >> 8)};
+  if (auto e = writeCommandPacketStr(comSetOption, std::string_view(payload, 2))) return e;
   // The server answers with an EOF packet, or an error.
   std::string_view reply;
   if (auto e = readPacket(&reply)) return e;
