@@ -286,10 +286,15 @@ TEST(DB, TransactionsHoldOneConnection) {
     ASSERT_TRUE(tx.ok());
     ASSERT_TRUE(tx->Exec("a").ok());
     ASSERT_TRUE(tx->Exec("b").ok());
+    size_t done = 0;
+    EXPECT_FALSE(tx->ExecBatch({"x", "y"}, &done));  // a driver without batches runs each alone
+    EXPECT_EQ(done, 2u);
     EXPECT_EQ(db->Stat().in_use, 1);
     ASSERT_FALSE(tx->Commit());
     EXPECT_TRUE(tx->Commit().Is(ErrTxDone));
     EXPECT_TRUE(tx->Exec("c").error().Is(ErrTxDone));
+    EXPECT_TRUE(tx->ExecBatch({"z"}, &done).Is(ErrTxDone));
+    EXPECT_EQ(done, 0u);
   }
   { auto tx = db->Begin(); }  // dropped: rolled back
   EXPECT_EQ(c.commits, 1);
