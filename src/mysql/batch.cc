@@ -12,6 +12,10 @@ namespace {
 // an SQL file may hold, far below any server's max_allowed_packet.
 constexpr size_t kBatchBytes = 64 * 1024;
 
+// The server's numbers for a statement it could not parse.
+constexpr uint16_t kParseError = 1064;
+constexpr uint16_t kSyntaxError = 1149;
+
 // COM_SET_OPTION's values.
 constexpr uint16_t kMultiStatementsOn = 0;
 constexpr uint16_t kMultiStatementsOff = 1;
@@ -26,6 +30,11 @@ bool StartsWithVerb(std::string_view s) {
     }
   }
   return false;
+}
+
+bool IsSyntaxError(const base::Error& err) {
+  std::shared_ptr<const MySQLError> me = AsMySQLError(err);
+  return me && (me->Number == kParseError || me->Number == kSyntaxError);
 }
 
 }  // namespace
@@ -116,7 +125,15 @@ base::Error mysqlConn::execBatch(const std::vector<std::string_view>& statements
       query += statements[k];
     }
     err = execMulti(query, end - i, done);
-    i = end;
+    // A syntax error's message quotes the query from where parsing stopped,
+    // which in a batch runs on into the statements after it. The statement
+    // never ran, so it runs again alone for the message it gives alone (and
+    // should it pass, the rest goes on from there).
+    if (err && IsSyntaxError(err) && *done < end) {
+      err = exec(statements[*done]);
+      if (!err) ++*done;
+    }
+    i = *done;
   }
   // A statement's failure leaves the connection usable: it goes on as it
   // was, one statement per query.
