@@ -101,6 +101,21 @@ base::Error mysqlConn::execMulti(std::string_view query, size_t count, size_t* d
 
 base::Error mysqlConn::execBatch(const std::vector<std::string_view>& statements, size_t* done) {
   bool multi = false;
+  // Multi-statements go on for a batch only: a statement that runs alone
+  // may hold a semicolon the splitter took for quoted or commented text,
+  // and must not become two statements.
+  auto setMulti = [&](bool on) -> base::Error {
+    if (multi == on) return {};
+    base::Error e = setMultiStatements(on);
+    if (!e) multi = on;
+    return e;
+  };
+  auto runAlone = [&](size_t k) -> base::Error {
+    if (auto e = setMulti(false)) return e;
+    if (auto e = exec(statements[k])) return e;
+    ++*done;
+    return {};
+  };
   std::string query;
   base::Error err;
   for (size_t i = 0; i < statements.size() && !err;) {
@@ -110,15 +125,10 @@ base::Error mysqlConn::execBatch(const std::vector<std::string_view>& statements
       bytes += statements[end++].size() + 2;
     }
     if (end - i < 2) {
-      err = exec(statements[i]);
-      if (!err) ++*done;
-      ++i;
+      err = runAlone(i++);
       continue;
     }
-    if (!multi) {
-      if ((err = setMultiStatements(true))) break;
-      multi = true;
-    }
+    if ((err = setMulti(true))) break;
     query.clear();
     for (size_t k = i; k < end; ++k) {
       if (k > i) query += ";\n";
@@ -129,16 +139,13 @@ base::Error mysqlConn::execBatch(const std::vector<std::string_view>& statements
     // which in a batch runs on into the statements after it. The statement
     // never ran, so it runs again alone for the message it gives alone (and
     // should it pass, the rest goes on from there).
-    if (err && IsSyntaxError(err) && *done < end) {
-      err = exec(statements[*done]);
-      if (!err) ++*done;
-    }
+    if (err && IsSyntaxError(err) && *done < end) err = runAlone(*done);
     i = *done;
   }
   // A statement's failure leaves the connection usable: it goes on as it
   // was, one statement per query.
-  if (multi && !closed.load()) {
-    base::Error off = setMultiStatements(false);
+  if (!closed.load()) {
+    base::Error off = setMulti(false);
     if (!err) err = off;
   }
   return err;

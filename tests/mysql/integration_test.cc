@@ -415,12 +415,16 @@ TEST_F(MySQL, BatchesStopAtTheFirstFailure) {
       {"a fragment cut inside a quoted name fails alone",
        {"INSERT INTO batch VALUES (1, 'a')", "INSERT INTO `batch", "` VALUES (2, 'b')"}, 1, "Error 1064"},
       {"thousands", manyStatements, manyStatements.size(), ""},
+      {"a statement run alone between batches is one statement",
+       {"INSERT INTO batch VALUES (1, 'a')", "INSERT INTO batch VALUES (2, 'b')", "SELECT 1; SELECT 2",
+        "INSERT INTO batch VALUES (3, 'c')", "INSERT INTO batch VALUES (4, 'd')"},
+       2, "Error 1064"},
       {"a syntax error",
        {"INSERT INTO batch VALUES (1, 'a')", "INSERT INTO batch VALUES (2,, 'b')", "INSERT INTO batch VALUES (3, 'c')"},
        1, "Error 1064"},
   };
   const std::vector<std::vector<std::string>> want = {
-      {"1|c", "2|it's \"x;y\"", "4|d'e"}, {"1|a"}, {"1|a"}, {}, {"1|a"}};
+      {"1|c", "2|it's \"x;y\"", "4|d'e"}, {"1|a"}, {"1|a"}, {}, {"1|a", "2|b"}, {"1|a"}};
   // The message a statement gives alone, which quotes nothing after it.
   const std::string alone = db->Exec("INSERT INTO batch VALUES (2,, 'b')").error().message();
   ASSERT_NE(alone.find("near ' 'b')' at line 1"), std::string::npos) << alone;
@@ -437,7 +441,7 @@ TEST_F(MySQL, BatchesStopAtTheFirstFailure) {
     } else {
       EXPECT_TRUE(err.message().starts_with(cases[c].error)) << err.message();
     }
-    if (c == 4) {
+    if (c == 5) {
       EXPECT_EQ(err.message(), alone);
     }
     EXPECT_NE(tx->Exec("SELECT 1; SELECT 2").error().message().find("Error 1064"), std::string::npos);
