@@ -2,4 +2,4 @@ module github.com/fernwick/framework/web
 
 go 1.18
 
-require github.com/fernwick/framework/utils v0.2.0
+require github.com/fernwick/framework/utils v0.3.0
