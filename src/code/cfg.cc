@@ -41,14 +41,10 @@ base::Error Cfg::createRbac(const model::ModelCollection& models) const {
   if (base::Error err = CheckRights(models)) return err;
   const model::ModelCollection rights = RightModels(models);
   const std::string path = dir + "/rbac.go";
-  base::Result<OutputFile> file = OutputFile::Create(path);
-  if (!file.ok()) return file.error();
-  Announce(verbose, path);
   std::string text;
   stub::CopyRight(text);
-  base::Error err = stub::ExecFile(text, "code/rbac.tmpl", tmpl::Value::Ref(rights));
-  if (base::Error write_err = file->Write(text)) return write_err;
-  return err;
+  if (base::Error err = stub::ExecFile(text, "code/rbac.tmpl", tmpl::Value::Ref(rights))) return err;
+  return WriteGenerated(path, verbose, path, text);
 }
 
 }  // namespace code

@@ -224,8 +224,10 @@ TEST(CodeBash, WritesARequestScriptPerTableModel) {
   WriteFixture(p);
   auto r = p.Fwkgen({"code", "-v", "bash"});
   ASSERT_EQ(r.status, 0) << r.err;
-  // Paths alone; the user file is not announced.
-  EXPECT_EQ(r.out, "create stub/bash/team.bash\ncreate stub/bash/tag.bash\ncreate stub/bash/post.bash\n");
+  // Paths alone.
+  EXPECT_EQ(r.out,
+            "create stub/bash/team.bash\ncreate stub/bash/tag.bash\ncreate stub/bash/post.bash\n"
+            "create stub/bash/user.md\n");
   EXPECT_EQ(p.Read("stub/bash/team.bash"), Golden("team.bash.golden"));
   EXPECT_EQ(p.Read("stub/bash/user.md"), "");
   EXPECT_FALSE(p.Exists("stub/bash/member.bash"));
@@ -335,7 +337,7 @@ TEST(CodeApi, NoEntityModelsStillWriteTheRouteIndex) {
   auto r = p.Fwkgen({"code", "-v", "api"});
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(Contains(p.Read("route/route.go"), "\t_once.Do(func() {\n\t})\n}\n"));
-  EXPECT_FALSE(Contains(r.out, "route"));
+  EXPECT_EQ(r.out, "create route/route.go\n");
 }
 
 }  // namespace
