@@ -23,9 +23,10 @@ Cfg newCfg(std::string moduleName, bool verbose, bool force) {
   return c;
 }
 
+bool HasRights(const model::Model& m) { return !m.TableName().empty() && m.IgnoreTags().Len() == 0; }
+
 model::ModelCollection RightModels(const model::ModelCollection& models) {
-  return stub::Sort(models).Filter(
-      [](const model::Model& m) { return !m.TableName().empty() && m.IgnoreTags().Len() == 0; });
+  return stub::Sort(models).Filter(HasRights);
 }
 
 base::Error Cfg::Create(const model::ModelCollection& models) const {

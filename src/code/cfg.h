@@ -21,8 +21,11 @@ class Cfg : public Generator {
 
 Cfg newCfg(std::string moduleName, bool verbose, bool force);
 
-// The models that get rights, in dependency order: those with a table and
-// without "@Ignore".
+// Whether `m` gets a read and a write right: it has a table and no
+// "@Ignore".
+bool HasRights(const model::Model& m);
+
+// The models that get rights, in dependency order.
 model::ModelCollection RightModels(const model::ModelCollection& models);
 
 // Fails when the rights of `models` do not all fit (see kMaxRightModels).

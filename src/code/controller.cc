@@ -350,10 +350,10 @@ void Controller::modelDestroy(Emitter& e, const Model& m) const {
   e.Para("func (r *$Model$Controller) Destroy(c *web.Ctx) (any, error) {");
   keyParameters(e, keys);
   keyChecks(e, keys);
-  // Only a numeric status can mark a record deleted (negated, and hidden
-  // from lists); negating a text status would overwrite it and keep the
-  // record listed, so such a model is deleted for real.
-  e.Line(std::string(HasNumericStatus(m) ? "\treturn proxy.Destroy$Model$Soft(" : "\treturn proxy.Destroy$Model$(") +
+  // Only a signed numeric status can mark a record deleted (negated, and
+  // hidden from lists); negating a text status would overwrite it and keep
+  // the record listed, so such a model is deleted for real.
+  e.Line(std::string(SoftDeletes(m) ? "\treturn proxy.Destroy$Model$Soft(" : "\treturn proxy.Destroy$Model$(") +
          keyVariables(keys) + ")");
   e.Line("}");
 }

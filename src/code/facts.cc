@@ -1,6 +1,7 @@
 #include "code/facts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "stub/relations.h"
 #include "stub/type_rules.h"
@@ -19,6 +20,12 @@ bool HasNumericStatus(const model::Model& m) {
     if (a.AttributeName == "Status") return stub::IsNumericType(stub::BareType(a.AttributeType));
   }
   return false;
+}
+
+bool SoftDeletes(const model::Model& m) {
+  if (!HasNumericStatus(m)) return false;
+  const std::optional<model::Attribute> status = m.TableColumns().Name("Status");
+  return !stub::BareType(status->AttributeType).starts_with("uint");
 }
 
 LinkIndex::LinkIndex(const model::ModelCollection& models) : models_(models) {

@@ -20,6 +20,11 @@ bool HasStatus(const model::Model& m);
 // other, and cannot mark a record deleted.
 bool HasNumericStatus(const model::Model& m);
 
+// A status that a soft delete can turn negative: a signed number. An
+// unsigned status cannot hold the negative that marks a record deleted, so
+// such a model, like one with a text status, is deleted for real.
+bool SoftDeletes(const model::Model& m);
+
 // A link model L of M together with the single join model J between them.
 struct ServedLink {
   model::Model link;

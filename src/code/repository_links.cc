@@ -3,6 +3,8 @@
 // reads the M records linked to a T record (J aliased "r", M's table "c"),
 // links and unlinks T keys in bulk inside a transaction, and, when J has
 // data of its own, reads and updates J's record.
+// Like every read that answers a client, the reads select the visible
+// columns of M and J, never those marked "@Omit".
 #include "code/repository.h"
 #include "stub/printers.h"
 #include "stub/type_rules.h"
@@ -74,7 +76,7 @@ void Repository::linkGets(Emitter& e, const RepositoryViews& v, const Link& l) c
   e.Line("\tvar sqlx strings.Builder");
   e.Para("\tvar args []any");
   e.Put("\tsqlx.WriteString(\"SELECT ");
-  stub::ColumnsNamePrefixPrintf(e.out(), "c", v.tableColumns);
+  stub::ColumnsNamePrefixPrintf(e.out(), "c", v.viewColumns);
   e.Line(" \")");
   e.Line("\tsqlx.WriteString(\"FROM `$table$` c \")");
   e.Put("\tsqlx.WriteString(\"INNER JOIN `$joinTable$` r on ");
@@ -112,7 +114,7 @@ void Repository::linkGets(Emitter& e, const RepositoryViews& v, const Link& l) c
   e.Para("\trows, err := query(sqlx.String(), args...)");
   queryError(e);
   e.Para("\tdefer rows.Close()");
-  rowsLoop(e, v, v.tableColumns);
+  rowsLoop(e, v, v.viewColumns);
 }
 
 // A record that is not linked is not found, as in the detail query.
@@ -120,7 +122,7 @@ void Repository::linkGet(Emitter& e, const RepositoryViews& v, const Link& l) co
   const std::string camelT = utils::GoVariable(utils::MakeCamel(l.link.ModelName));
   head(e, LinkGetMethod(v, l));
   e.Put("\tsqlx := \"SELECT ");
-  stub::ColumnsNamePrefixPrintf(e.out(), "c", v.tableColumns);
+  stub::ColumnsNamePrefixPrintf(e.out(), "c", v.viewColumns);
   e.Line(" \" +");
   e.Line("\t\t\"FROM `$table$` c \" +");
   e.Put("\t\t\"INNER JOIN `$joinTable$` r on ");
@@ -145,7 +147,7 @@ void Repository::linkGet(Emitter& e, const RepositoryViews& v, const Link& l) co
     e.Para("\t$camel$ := model.Create$Model$()");
   }
   e.Put("\terr := row.Scan(");
-  stub::AttrsScanPrintf(e.out(), v.camel, v.tableColumns);
+  stub::AttrsScanPrintf(e.out(), v.camel, v.viewColumns);
   e.Para(")");
   e.Line("\tif err != nil {");
   if (!withoutPool) e.Line("\t\t$camel$.Release()");
@@ -250,7 +252,7 @@ void Repository::linkDestroy(Emitter& e, const RepositoryViews& v, const Link& l
 
 void Repository::linkSubGet(Emitter& e, const RepositoryViews& v, const Link& l) const {
   const AttributeCollection keys = l.join.ForeignKeys();
-  const AttributeCollection columns = l.join.TableColumns();
+  const AttributeCollection columns = l.join.ViewColumns();
   head(e, LinkSubGetMethod(v, l));
   e.Put("\tsqlx := \"SELECT ");
   stub::ColumnsNamePrintf(e.out(), columns);
@@ -258,7 +260,7 @@ void Repository::linkSubGet(Emitter& e, const RepositoryViews& v, const Link& l)
   e.Line("\t\t\"FROM `$joinTable$` \" +");
   e.Put("\t\t\"WHERE ");
   stub::ColumnsWherePrintf(e.out(), keys);
-  if (std::optional<Attribute> status = columns.Name("Status")) {
+  if (std::optional<Attribute> status = l.join.TableColumns().Name("Status")) {
     e.Set("status", status->ColumnName()).Put(" AND `$status$` >= 0");
   }
   e.Para("\"");

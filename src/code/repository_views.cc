@@ -1,5 +1,6 @@
 #include "code/repository_views.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -85,6 +86,20 @@ NamedOperation ReadNamed(const model::Tag& tag, const AttributeCollection& table
       op.constants.push_back(Constant{named, entry.Value});
     }
   }
+  return op;
+}
+
+// A named query reads the columns its select list names. Without one it
+// reads the visible columns, as the list and detail queries do: its rows
+// are handed to whatever code answers a client, and a column marked
+// "@Omit" (a password hash, say) must not ride along unasked. A column
+// named in the select list is read even when marked, since the developer
+// asked for it (checking a password needs the hash).
+NamedOperation ReadQuery(const model::Tag& tag, const RepositoryViews& v, const ReservedNames& reserved) {
+  NamedOperation op = ReadNamed(tag, v.tableColumns, "select", &reserved);
+  const model::ValueCollection& items = tag.Values();
+  const bool selects = std::any_of(items.begin(), items.end(), [](const model::Value& i) { return i.Key == "select"; });
+  if (!selects) op.columns = v.viewColumns;
   return op;
 }
 
@@ -274,9 +289,9 @@ base::Result<RepositoryViews> ReadRepositoryViews(const model::Model& m, const L
   }
   const ReservedNames reserved(v);
   for (const model::Tag& tag : m.QueryFilter("name"))
-    v.queries.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
+    v.queries.push_back(ReadQuery(tag, v, reserved));
   for (const model::Tag& tag : m.QueryRowFilter("name"))
-    v.queryRows.push_back(ReadNamed(tag, v.tableColumns, "select", &reserved));
+    v.queryRows.push_back(ReadQuery(tag, v, reserved));
   for (const model::Tag& tag : m.CreateFilter("name")) v.creates.push_back(ReadNamed(tag, v.tableColumns, "", nullptr));
   for (const model::Tag& tag : m.UpdateFilter("name")) {
     v.updates.push_back(ReadNamed(tag, v.tableColumns, "set", nullptr));

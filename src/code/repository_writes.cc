@@ -240,12 +240,13 @@ void Repository::modelDestroy(Emitter& e, const RepositoryViews& v) const {
 }
 
 // The status becomes minus its absolute value, which every query of the
-// repository leaves out.
+// repository leaves out; a status of 0 (what new records get) has no
+// negative of its own and becomes -1, or the record would stay listed.
 void Repository::modelDestroySoft(Emitter& e, const RepositoryViews& v) const {
   head(e, DestroySoftMethod(v));
   e.Set("status", v.status->ColumnName());
   e.Line("\tsqlx := \"UPDATE `$table$` \" +");
-  e.Line("\t\t\"SET `$status$` = -ABS(`$status$`) \" +");
+  e.Line("\t\t\"SET `$status$` = IF(`$status$` = 0, -1, -ABS(`$status$`)) \" +");
   e.Put("\t\t\"WHERE ");
   stub::ColumnsWherePrintf(e.out(), v.primaryKeys);
   e.Para("\"");

@@ -1,5 +1,6 @@
 #include "code/route.h"
 
+#include "code/cfg.h"
 #include "code/output.h"
 #include "stub/copyright.h"
 #include "stub/modules.h"
@@ -129,10 +130,13 @@ void Route::modelLinks(Emitter& e, const Model& m, const LinkIndex& links) const
     const std::string linkCamel = utils::MakeCamel(link.ModelName);
     std::string linkKeyPath;
     stub::RoutePathWithPrefixPrintf(linkKeyPath, linkCamel, link.PrimaryKeys());
+    // A link route hands out or joins records of the link model too, so it
+    // also asks for that model's read right, when it has rights at all.
     e.Set("Link", link.ModelName)
         .Set("linkCamel", linkCamel)
         .Set("linkPlural", utils::MakePlural(link.ModelName))
-        .Set("linkKeyPath", linkKeyPath);
+        .Set("linkKeyPath", linkKeyPath)
+        .Set("linkRead", HasRights(link) ? ", config.Read|config.Read" + link.ModelName : "");
     if (!link.TableName().empty()) linkGets(e);
     linkCreate(e);
     linkDestroy(e);
@@ -146,31 +150,31 @@ void Route::modelLinks(Emitter& e, const Model& m, const LinkIndex& links) const
 void Route::linkGets(Emitter& e) const {
   e.Line(
       "\tapp.Get(prefix+\"/$kebab$/$keyPath$/$linkCamel$/\", middleware.Chain(c.$linkPlural$, "
-      "config.Read|config.Read$Model$))");
+      "config.Read|config.Read$Model$$linkRead$))");
 }
 
 void Route::linkCreate(Emitter& e) const {
   e.Line(
       "\tapp.Post(prefix+\"/$kebab$/$keyPath$/$linkCamel$/\", middleware.Chain(c.Link$linkPlural$, "
-      "config.Write|config.Write$Model$))");
+      "config.Write|config.Write$Model$$linkRead$))");
 }
 
 void Route::linkDestroy(Emitter& e) const {
   e.Line(
       "\tapp.Delete(prefix+\"/$kebab$/$keyPath$/$linkCamel$/\", middleware.Chain(c.UnLink$linkPlural$, "
-      "config.Write|config.Write$Model$))");
+      "config.Write|config.Write$Model$$linkRead$))");
 }
 
 void Route::linkSubGet(Emitter& e) const {
   e.Line(
       "\tapp.Get(prefix+\"/$kebab$/$keyPath$/$linkCamel$/$linkKeyPath$\", middleware.Chain(c.$Link$, "
-      "config.Read|config.Read$Model$))");
+      "config.Read|config.Read$Model$$linkRead$))");
 }
 
 void Route::linkSubUpdate(Emitter& e) const {
   e.Line(
       "\tapp.Put(prefix+\"/$kebab$/$keyPath$/$linkCamel$/$linkKeyPath$\", middleware.Chain(c.Update$Link$, "
-      "config.Write|config.Write$Model$))");
+      "config.Write|config.Write$Model$$linkRead$))");
 }
 
 base::Error Route::userCreate(std::string_view key, const model::ModelCollection& models,

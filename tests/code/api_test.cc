@@ -299,7 +299,7 @@ TEST(CodeApi, KeyAndLinkShapes) {
   EXPECT_TRUE(Contains(box, "\tboxSlot.SlotCol, err = c.ParamInt(\"slotCol\")\n"));
   EXPECT_TRUE(Contains(p.Read("route/box.go"),
                        "\tapp.Put(prefix+\"/box/:id/slot/:slotRow/:slotCol\", middleware.Chain(c.UpdateSlot, "
-                       "config.Write|config.WriteBox))\n"));
+                       "config.Write|config.WriteBox, config.Read|config.ReadSlot))\n"));
   EXPECT_TRUE(Contains(box, "\tvar (\n\t\tshelfSerialNumber []string\n\t)\n"));
   // The model's long key name widens the list declaration.
   EXPECT_TRUE(Contains(p.Read("controller/shelf.go"), "\tvar (\n\t\tboxID        []uint64\n\t)\n"));

@@ -137,6 +137,64 @@ type UserLabel struct {
   EXPECT_EQ(GofmtErrors(p.dir()), "");
 }
 
+// A column marked "@Omit" stays out of the join record a link reads, and out
+// of a named query that does not name it; a select list that names it is
+// read as written. A status the soft delete cannot negate (unsigned) is
+// deleted for real.
+TEST(DataLayer, HiddenColumnsAndTheStatusesASoftDeleteCanMark) {
+  Project p;
+  p.Write("model/models.go", R"(package model
+
+// @Entity tableName="accounts"
+// @QueryRow name=ByName where="Name = ?"
+// @QueryRow name=Login where="Name = ?" select="ID,Hash"
+type Account struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID   uint64
+	Name string
+	// @Omit
+	Hash   string
+	Status uint8
+}
+
+// @Entity tableName="groups"
+type Group struct {
+	// @PrimaryKey
+	// @AutoIncrement
+	ID     uint64
+	Status int
+}
+
+// @Entity tableName="account_groups"
+// @Ignore
+type AccountGroup struct {
+	// @Ref Account.ID
+	AccountID uint64
+	// @Ref Group.ID
+	GroupID uint64
+	Weight  int
+	// @Omit
+	Token string
+}
+)");
+  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
+  auto Has = [](const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; };
+  const std::string account = p.Read("repository/account.go");
+  EXPECT_TRUE(Has(account, "\tsqlx := \"SELECT `account_id`, `group_id`, `weight` \" +\n"
+                                "\t\t\"FROM `account_groups` \" +\n"))
+      << account;
+  EXPECT_TRUE(Has(account, "\terr := row.Scan(&accountGroup.AccountID, &accountGroup.GroupID, &accountGroup.Weight)\n"));
+  EXPECT_TRUE(Has(account, "func (r *AccountRepository) GetAccountByName(name string) (*model.Account, error) {\n\n"
+                                "\tsqlx := \"SELECT `id`, `name`, `status` \" +\n"));
+  EXPECT_TRUE(Has(account, "func (r *AccountRepository) GetAccountLogin(name string) (*model.Account, error) {\n\n"
+                                "\tsqlx := \"SELECT `id`, `hash` \" +\n"));
+
+  EXPECT_TRUE(Has(p.Read("controller/account.go"), "\treturn proxy.DestroyAccount(id)\n"));
+  EXPECT_TRUE(Has(p.Read("controller/group.go"), "\treturn proxy.DestroyGroupSoft(id)\n"));
+  EXPECT_EQ(GofmtErrors(p.dir()), "");
+}
+
 // Method lines of one file: "Name(params) results" for each exported method
 // of the repository, member of the contract or function of the proxy.
 std::vector<std::string> Signatures(const std::string& text, const std::regex& line) {
