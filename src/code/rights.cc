@@ -161,7 +161,7 @@ std::string RightsAssignment::Text() const {
   }
   utils::Json doc = {
       {"about",
-       "The bit of each model's read and write right (1 << bit), fixed for the life of the project: tokens store "
+       "The bit number of each model's read and write right, fixed for the life of the project: tokens store "
        "rights as masks. fwkgen config adds new models and retires removed ones; never change a bit in use."},
       {"rights", std::move(rights)}};
   return utils::MarshalIndent(doc) + "\n";

@@ -111,8 +111,8 @@ TEST(CodeApi, GeneratedPackagesCompile) {
   WriteFixture(p);
   // What the fixture's model files would hold besides the structs.
   p.Write("model/models_support.go", Golden("models_support.go.txt"));
-  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
   ASSERT_EQ(p.Fwkgen({"config"}).err, "");
+  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
   p.Write("rights/main.go", Golden("rights_main.go.txt"));
   testing_support::ProcessOptions options;
   options.dir = p.dir();
@@ -159,7 +159,9 @@ TEST(Config, RefusesMoreModelsThanAnInt64Holds) {
   }
   p.Write("model/models.go", models);
   auto r = p.Fwkgen({"config"});
-  EXPECT_EQ(r.err, "cmd(config): config: rights of model Me31 do not fit in an int64 (at most 30 models)\n");
+  EXPECT_EQ(r.err,
+            "cmd(config): config: no free bits for the rights of model Me31: the bits up to 62 are taken by models "
+            "present or removed (a removed model's bits stay retired, so that stored rights keep their meaning)\n");
   EXPECT_FALSE(p.Exists("config/rbac.go"));
   // The routes would use rights that config cannot write: code refuses
   // them the same way, before its first file.
