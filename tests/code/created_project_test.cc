@@ -266,6 +266,14 @@ TEST_F(CreatedProject, BuildsWithModels) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadFileOrDie(root() + "/go.sum"), stub::FrameworkSums());
   EXPECT_EQ(Run({"bin/shop-" + code_test::HostTarget(), "version"}).out, "v0.0.1\n");
+  // Every release target builds: the framework modules hold no code of one
+  // platform only.
+  r = Run({"fwkgen", "release"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* archive : {"bin/shop-darwin-amd64.tar.gz", "bin/shop-darwin-arm64.tar.gz",
+                              "bin/shop-linux-amd64.tar.gz", "bin/shop-windows-amd64.exe.zip"}) {
+    EXPECT_TRUE(std::filesystem::exists(root() + "/" + archive)) << archive;
+  }
 }
 
 // `serve` of the application the tests above built answers the skeleton's
