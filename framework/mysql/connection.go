@@ -11,7 +11,6 @@ import (
 	"strconv"
 	"strings"
 	"sync/atomic"
-	"syscall"
 	"time"
 )
 
@@ -202,39 +201,6 @@ func (mc *mysqlConn) ResetSession(ctx context.Context) error {
 }
 
 var errUnexpectedRead = errors.New("unexpected read from socket")
-
-// connCheck reads one byte without blocking: end of stream means the
-// server closed the connection, a byte means it is out of step.
-func connCheck(conn net.Conn) error {
-	sc, ok := conn.(syscall.Conn)
-	if !ok {
-		return nil
-	}
-	raw, err := sc.SyscallConn()
-	if err != nil {
-		return err
-	}
-	var sysErr error
-	err = raw.Read(func(fd uintptr) bool {
-		var buf [1]byte
-		n, err := syscall.Read(int(fd), buf[:])
-		switch {
-		case n == 0 && err == nil:
-			sysErr = io.EOF
-		case n > 0:
-			sysErr = errUnexpectedRead
-		case err == syscall.EAGAIN || err == syscall.EWOULDBLOCK:
-			sysErr = nil
-		default:
-			sysErr = err
-		}
-		return true
-	})
-	if err != nil {
-		return err
-	}
-	return sysErr
-}
 
 // markBadConn turns "nothing was written" into database/sql's signal to
 // retry on another connection.

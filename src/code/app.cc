@@ -5,6 +5,7 @@
 #include "code/code.h"
 #include "code/output.h"
 #include "embed/embed.h"
+#include "regen/session.h"
 #include "base/log.h"
 #include "stub/child.h"
 #include "stub/copyright.h"
@@ -104,6 +105,7 @@ base::Error App::Create(const std::vector<std::string>& names) const {
 base::Error App::createApp(const std::vector<std::string>& names) const {
   const std::string modulePrefix = prefix.empty() ? defaultModulePrefix : prefix;
   for (const std::string& name : names) {
+    if (regen::Session* session = regen::Session::Current()) session->AddTree(name);
     const std::string moduleName = modulePrefix + "/" + name;
     const stub::SkeletonData data = stub::NewSkeletonData(name, moduleName);
     const tmpl::Value value = stub::SkeletonValue(data);
@@ -151,6 +153,7 @@ std::string NextAppTarget(std::string_view key, bool* isTemplate) {
 
 base::Error App::createNextApp(const std::string& name) const {
   constexpr std::string_view kDir = "next-app/";
+  if (regen::Session* session = regen::Session::Current()) session->AddTree(name);
   const tmpl::Value data(name);
   for (const embed::File& file : embed::List(kDir)) {
     bool isTemplate = false;

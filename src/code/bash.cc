@@ -28,16 +28,13 @@ base::Error Bash::Create(const model::ModelCollection& models) const {
 
 base::Error Bash::create(const model::Model& m, const LinkIndex& links) const {
   const std::string path = dir + "/" + m.SnakeName() + ".bash";
-  base::Result<OutputFile> file = OutputFile::Create(path);
-  if (!file.ok()) return file.error();
-  Announce(verbose, path);
   const stub::Data data(m);
   std::string text;
   base::Error err = modelDefinition(text, m);
   if (!err) err = writeRequests(text, data, links);
-  // What was written before a template error stays in the file.
-  if (base::Error write_err = file->Write(text)) return write_err;
-  return err;
+  // A template error leaves the file as it was.
+  if (err) return err;
+  return WriteGenerated(path, verbose, path, text);
 }
 
 base::Error Bash::modelDefinition(std::string& out, const model::Model& m) const {
@@ -52,8 +49,8 @@ base::Error Bash::section(std::string& out, std::string_view name, const tmpl::V
 }
 
 base::Error Bash::userCreate(const model::ModelCollection& models) const {
-  base::Result<OutputFile> file = OutputFile::Create(dir + "/user.md");
-  if (!file.ok()) return file.error();
+  const std::string path = dir + "/user.md";
+  if (base::Error err = WriteGenerated(path, verbose, path, "")) return err;
   userLinks(models);
   return {};
 }

@@ -1,5 +1,7 @@
 // build, release and fmt: the Go tool chain in each project, after the
 // framework modules are in its module cache.
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -85,6 +87,14 @@ base::Error Code::Build(const std::string& os_name, const std::string& arch_name
   });
 }
 
+// One release binary: where it is built, and under which name it is kept.
+struct ReleaseBinary {
+  std::string os, arch, building, output;
+};
+
+// Every target is built before any is packed, each under a name of its
+// own, so that a target that fails leaves nothing half made: what this run
+// built is removed and the binaries of an earlier release stay.
 base::Error Code::Release() const {
   base::Result<std::string> start = StartRevision();
   if (!start.ok()) return start.error();
@@ -95,21 +105,44 @@ base::Error Code::Release() const {
       if (base::Error err = utils::RemoveAll("bin")) return err;
     }
     if (base::Error err = stub::FetchFramework(".", verbose)) return err;
+    std::vector<ReleaseBinary> binaries;
     for (const std::string target : kReleaseTargets) {
       const std::string os = target.substr(0, target.find('-'));
       const std::string arch = target.substr(target.find('-') + 1);
-      SetTarget(os, arch);
       std::string output = BinaryPath(key, os, arch);
       if (os == "windows") output += ".exe";
-      if (base::Error err = stub::RunChild({"go", "build", "-ldflags", LinkerFlags(os, arch, *revision),
-                                            "-buildmode=exe", "-tags", "release", "-o", output},
-                                           stub::ShowOutput(verbose))) {
-        return err;
+      binaries.push_back({os, arch, output + ".building", output});
+    }
+    auto removeBuilt = [&] {
+      for (const ReleaseBinary& b : binaries) std::remove(b.building.c_str());
+    };
+    for (const ReleaseBinary& b : binaries) {
+      SetTarget(b.os, b.arch);
+      // The compiler's messages say why a target failed: shown with -v as
+      // it runs, otherwise once it has failed.
+      std::string messages;
+      stub::ChildOptions options = stub::ShowOutput(verbose);
+      if (!verbose) options.errors = &messages;
+      if (base::Error err = stub::RunChild({"go", "build", "-ldflags", LinkerFlags(b.os, b.arch, *revision),
+                                            "-buildmode=exe", "-tags", "release", "-o", b.building},
+                                           options)) {
+        removeBuilt();
+        std::fwrite(messages.data(), 1, messages.size(), stderr);
+        return base::Wrapf(err, "release {}/{}: go build: {}; no target was packed", b.os, b.arch, err);
       }
-      if ((os == "linux" || os == "windows") && stub::LookPath("upx").ok()) {
-        if (base::Error err = stub::RunChild({"upx", "-9", output}, stub::ShowOutput(verbose))) return err;
+    }
+    for (const ReleaseBinary& b : binaries) {
+      if (std::rename(b.building.c_str(), b.output.c_str()) != 0) {
+        const int e = errno;
+        removeBuilt();
+        return base::Error(utils::PathErrorText("rename", b.building, e));
       }
-      base::Result<std::string> archive = stub::CompressFile(output);
+    }
+    for (const ReleaseBinary& b : binaries) {
+      if ((b.os == "linux" || b.os == "windows") && stub::LookPath("upx").ok()) {
+        if (base::Error err = stub::RunChild({"upx", "-9", b.output}, stub::ShowOutput(verbose))) return err;
+      }
+      base::Result<std::string> archive = stub::CompressFile(b.output);
       if (!archive.ok()) return archive.error();
       Announce(verbose, key + "/" + *archive);
     }

@@ -1,5 +1,6 @@
 // The rights configuration generator of `fwkgen config`: config/rbac.go
-// with a read and a write right per entity model, from its template.
+// with a read and a write right per entity model, from its template, at the
+// bits config/rights.json records (code/rights.h).
 #pragma once
 
 #include <string>
@@ -28,11 +29,15 @@ bool HasRights(const model::Model& m);
 // The models that get rights, in dependency order.
 model::ModelCollection RightModels(const model::ModelCollection& models);
 
-// Fails when the rights of `models` do not all fit (see kMaxRightModels).
+// Fails, naming the model and what to run, when config/rbac.go lacks the
+// rights of one of `models`; without a config/rbac.go, when they would not
+// fit in a fresh assignment (kMaxRightModels). `code` checks it before it
+// writes routes that refer to those rights.
 base::Error CheckRights(const model::ModelCollection& models);
 
 // Each model takes two bits of an int64 after the global read and write
-// bits, so this many models fit.
+// bits, so this many models fit a fresh project (config/rights.json keeps
+// the bits of removed models retired, so fewer may fit later).
 inline constexpr int kMaxRightModels = 30;
 
 }  // namespace code

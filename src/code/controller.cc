@@ -506,9 +506,7 @@ base::Error Controller::userCreate(const model::ModelCollection& models, const L
   userStruct(e);
   userLinks(e, user, links);
   const std::string path = dir + "/user.go";
-  base::Result<OutputFile> file = OutputFile::Create(path);
-  if (!file.ok()) return file.error();
-  return file->Write(text);
+  return WriteGenerated(path, verbose, path, text);
 }
 
 void Controller::userImport(Emitter& e, bool withLinks) const {

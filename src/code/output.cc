@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "regen/session.h"
 #include "utils/files.h"
 
 namespace code {
@@ -53,6 +54,10 @@ void Announce(bool verbose, std::string_view shown) {
 
 base::Error WriteGenerated(const std::string& path, bool verbose, std::string_view shown,
                            std::string_view content) {
+  if (regen::Session* session = regen::Session::Current()) {
+    base::Result<regen::Outcome> written = session->Write(path, shown, content);
+    return written.ok() ? base::Error() : written.error();
+  }
   base::Result<OutputFile> file = OutputFile::Create(path);
   if (!file.ok()) return file.error();
   Announce(verbose, shown);

@@ -44,7 +44,8 @@ class OutputFile {
 void Announce(bool verbose, std::string_view shown);
 
 // Creates `path`, announces `shown` and writes `content`: the common life of
-// one generated file.
+// one generated file. While a regeneration session is open (regen/session.h)
+// the session writes it instead, merging edits made since the last run.
 base::Error WriteGenerated(const std::string& path, bool verbose, std::string_view shown,
                            std::string_view content);
 

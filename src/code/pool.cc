@@ -34,15 +34,10 @@ base::Error Pool::Create(const std::string& key, bool withoutPool) const {
 
 base::Error Pool::CreateModelPool(const std::string& key, const std::string& path,
                                   const model::ModelCollection& models) const {
-  base::Result<OutputFile> file = OutputFile::Create(path);
-  if (!file.ok()) return file.error();
   std::string text;
   stub::CopyRight(text);
-  base::Error err = stub::ExecFile(text, "code/pool.tmpl", tmpl::Value::Ref(models));
-  if (base::Error write_err = file->Write(text)) return write_err;
-  if (err) return err;
-  Announce(verbose, key + "/" + path);
-  return {};
+  if (base::Error err = stub::ExecFile(text, "code/pool.tmpl", tmpl::Value::Ref(models))) return err;
+  return WriteGenerated(path, verbose, key + "/" + path, text);
 }
 
 }  // namespace code

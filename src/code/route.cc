@@ -240,9 +240,8 @@ base::Error Route::routeCreate(const model::ModelCollection& models) const {
   routeVar(e);
   e.End();
   routeInit(e, models);
-  base::Result<OutputFile> file = OutputFile::Create(dir + "/route.go");
-  if (!file.ok()) return file.error();
-  return file->Write(text);
+  const std::string path = dir + "/route.go";
+  return WriteGenerated(path, verbose, path, text);
 }
 
 void Route::routeImport(Emitter& e) const {

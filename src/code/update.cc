@@ -1,6 +1,5 @@
 // `update`: the skeleton files of each project rewritten from the skeleton
 // this build carries, keeping what belongs to the project.
-#include <fmt/format.h>
 
 #include "base/log.h"
 #include "code/app.h"
@@ -24,19 +23,15 @@ const std::vector<std::string> kRetiredRequirements = {"filippo.io/edwards25519"
 
 // An existing file that update leaves alone: the configuration (unless
 // forced), the seeding code the developer writes into command/seed.go
-// (unless forced), the project's data files and its documents.
+// (unless forced), the project's data files and its documents, and the
+// files the generators write over the skeleton's (the route index and the
+// rights), which are theirs once written: the skeleton's text would take
+// every model's routes and rights away.
 bool KeepOnUpdate(const std::string& path, bool force) {
+  if (path == "route/route.go" || path == "config/rbac.go") return true;
   if (!force && (path.starts_with("config/") || path == "command/seed.go")) return true;
   const std::string ext = Extension(path);
   return IsDataFile(path) || ext == ".md";
-}
-
-// The text without a leading generated-file header's first line, whose year
-// changes by itself.
-std::string_view WithoutHeaderYear(std::string_view text) {
-  if (!text.starts_with("// Copyright ")) return text;
-  size_t nl = text.find('\n');
-  return nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
 }
 
 // go.mod and go.sum are merged into what the project has, not replaced.
@@ -69,27 +64,24 @@ base::Error UpdateProject(bool verbose, bool force) {
     const std::string content =
         ext == ".go" || ext == ".mod" ? ReplaceSkeletonModule(file.Value, *moduleName) : file.Value;
     std::string text;
-    // On a template error what it wrote before failing is written, as by
-    // create; the file it replaces is still kept beside it.
-    const base::Error templateErr = renderFile(content, path, &value, text);
-    base::Result<std::string> old = exists ? utils::ReadFile(path) : base::Result<std::string>(std::string());
-    if (!old.ok()) return old.error();
-    if (!templateErr && (path == "go.mod" || path == "go.sum")) {
-      base::Result<std::string> merged = Merged(path, text, *old);
-      if (!merged.ok()) return merged.error();
-      text = std::move(*merged);
-    } else if (exists && WithoutHeaderYear(*old) != WithoutHeaderYear(text)) {
-      // Local changes (or an older skeleton's text) are kept beside the file.
-      const std::string orig = path + ".orig";
-      if (base::Error err = utils::WriteFile(orig, *old, 0666)) return err;
-      if (verbose) Say(fmt::format("keep {}\n", orig));
-    }
-    if (!templateErr && exists && *old == text) continue;
+    // A template error leaves the file as it was.
+    if (base::Error err = renderFile(content, path, &value, text)) return err;
     if (size_t slash = path.rfind('/'); slash != std::string::npos) {
       if (base::Error err = utils::MkdirAll(path.substr(0, slash), 0755)) return err;
     }
-    if (base::Error err = WriteGenerated(path, false, path, text)) return err;
-    if (templateErr) return templateErr;
+    if (path == "go.mod" || path == "go.sum") {
+      // Merged by their own rules into what the project has.
+      base::Result<std::string> old = exists ? utils::ReadFile(path) : base::Result<std::string>(std::string());
+      if (!old.ok()) return old.error();
+      base::Result<std::string> merged = Merged(path, text, *old);
+      if (!merged.ok()) return merged.error();
+      if (exists && *old == *merged) continue;
+      if (base::Error err = utils::WriteFile(path, *merged, 0666)) return err;
+      continue;
+    }
+    // The project's edits to skeleton files are merged into the new text
+    // (regen/session.h); a file with no record is kept beside it as .orig.
+    if (base::Error err = WriteGenerated(path, verbose, path, text)) return err;
   }
   return {};
 }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 #include "base/quote.h"
 #include "command/command.h"
 #include "code/code.h"
@@ -11,6 +13,7 @@
 #include "doc/doc.h"
 #include "doc/docusaurus.h"
 #include "next/next.h"
+#include "regen/session.h"
 #include "repository/data_repository.h"
 #include "repository/database.h"
 #include "stub/project.h"
@@ -37,6 +40,16 @@ std::string OperatingSystem() {
 // The process's worker object, built from the shared switches.
 code::Code& Worker() { return code::CreateCode(Flags().verbose, Flags().force); }
 
+// Runs generators in one regeneration session: what was edited in their
+// files since the last run is merged into the new text, and files left with
+// conflicts fail the command once every file is written.
+base::Error Regenerate(const std::function<base::Error()>& generate) {
+  regen::Session session(Flags().force, Flags().verbose);
+  base::Error err = generate();
+  base::Error conflicts = session.Finish();
+  return err ? err : conflicts;
+}
+
 }  // namespace
 
 BuildInfo& Build() {
@@ -57,19 +70,23 @@ base::Error runClean(cmd::Command&, const Args&) {
 
 base::Error runCode(cmd::Command&, const Args& args) {
   const bool withoutPool = Flags().withoutPool;
-  if (args.empty()) return Worker().CreateAll(withoutPool);
+  if (args.empty()) return Regenerate([&] { return Worker().CreateAll(withoutPool); });
   if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
   const std::string& action = args[0];
-  if (action == "api") return Worker().CreateApi(withoutPool);
-  if (action == "pool") return Worker().CreatePool(withoutPool);
-  if (action == "bash") return Worker().CreateBash();
+  if (action == "api") return Regenerate([&] { return Worker().CreateApi(withoutPool); });
+  if (action == "pool") return Regenerate([&] { return Worker().CreatePool(withoutPool); });
+  if (action == "bash") return Regenerate([&] { return Worker().CreateBash(); });
   return UnknownAction(action);
 }
 
-base::Error runConfig(cmd::Command&, const Args&) { return Worker().CreateCfg(); }
+base::Error runConfig(cmd::Command&, const Args&) {
+  return Regenerate([] { return Worker().CreateCfg(); });
+}
 
 base::Error runCreate(cmd::Command&, const Args& args) {
-  return Worker().CreateApp(Flags().category, Flags().prefix, args);
+  // In a session, so that what it writes is recorded: later runs of the
+  // generators and `update` merge against it.
+  return Regenerate([&] { return Worker().CreateApp(Flags().category, Flags().prefix, args); });
 }
 
 base::Error runDb(cmd::Command&, const Args& args) {
@@ -106,11 +123,13 @@ base::Error runDb(cmd::Command&, const Args& args) {
 
 base::Error runDoc(cmd::Command&, const Args&) {
   const bool verbose = Flags().verbose, force = Flags().force;
-  // Every project's catalogue first, then every project's pages.
-  if (base::Error err = stub::Go([&](const std::string&) { return doc::CreateDoc(verbose, force).Create(); })) {
-    return err;
-  }
-  return stub::Go([&](const std::string&) { return doc::CreateDocusaurus(verbose, force).Create(); });
+  return Regenerate([&]() -> base::Error {
+    // Every project's catalogue first, then every project's pages.
+    if (base::Error err = stub::Go([&](const std::string&) { return doc::CreateDoc(verbose, force).Create(); })) {
+      return err;
+    }
+    return stub::Go([&](const std::string&) { return doc::CreateDocusaurus(verbose, force).Create(); });
+  });
 }
 
 base::Error runFmt(cmd::Command&, const Args&) { return Worker().Fmt(); }
@@ -128,11 +147,11 @@ base::Error runModel(cmd::Command&, const Args& args) {
 
 base::Error runNext(cmd::Command&, const Args& args) {
   next::Next& front = next::CreateNext(Flags().verbose, Flags().force);
-  if (args.empty()) return front.CreateApi();
+  if (args.empty()) return Regenerate([&] { return front.CreateApi(); });
   if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate: {}", err);
   const std::string& action = args[0];
-  if (action == "api") return front.CreateApi();
-  if (action == "view") return front.CreateView();
+  if (action == "api") return Regenerate([&] { return front.CreateApi(); });
+  if (action == "view") return Regenerate([&] { return front.CreateView(); });
   return UnknownAction(action);
 }
 
@@ -150,7 +169,9 @@ base::Error runStart(cmd::Command&, const Args& args) {
   return Worker().Start();
 }
 
-base::Error runUpdate(cmd::Command&, const Args&) { return Worker().Update(); }
+base::Error runUpdate(cmd::Command&, const Args&) {
+  return Regenerate([] { return Worker().Update(); });
+}
 
 base::Error runUpgrade(cmd::Command&, const Args&) {
   return base::Error("upgrade not supported yet");

@@ -32,14 +32,9 @@ base::Error Doc::Create() const {
 
 base::Error Doc::createIndexJson(const model::ModelCollection& models) const {
   const std::string path = dir + "/index.json";
-  base::Result<code::OutputFile> file = code::OutputFile::Create(path);
-  if (!file.ok()) return file.error();
   std::string text;
-  base::Error err = stub::ExecFile(text, "doc/index_json.tmpl", tmpl::Value::Ref(models));
-  if (base::Error write_err = file->Write(text)) return write_err;
-  if (err) return err;
-  code::Announce(verbose, path);
-  return {};
+  if (base::Error err = stub::ExecFile(text, "doc/index_json.tmpl", tmpl::Value::Ref(models))) return err;
+  return code::WriteGenerated(path, verbose, path, text);
 }
 
 }  // namespace doc

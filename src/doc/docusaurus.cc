@@ -28,16 +28,13 @@ base::Error Docusaurus::Create() const {
 
 base::Error Docusaurus::create(const model::Model& m, const code::LinkIndex& links) const {
   const std::string path = dir + "/" + m.SnakeName() + ".md";
-  base::Result<code::OutputFile> file = code::OutputFile::Create(path);
-  if (!file.ok()) return file.error();
-  code::Announce(verbose, path);
   const stub::Data data(m);
   std::string text;
   base::Error err = modelDefinition(text, data);
   if (!err) err = writeRequests(text, data, links);
-  // What was written before a template error stays in the file.
-  if (base::Error write_err = file->Write(text)) return write_err;
-  return err;
+  // A template error leaves the file as it was.
+  if (err) return err;
+  return code::WriteGenerated(path, verbose, path, text);
 }
 
 base::Error Docusaurus::modelDefinition(std::string& out, const stub::Data& data) const {
@@ -55,8 +52,8 @@ base::Error Docusaurus::section(std::string& out, std::string_view name, const t
 }
 
 base::Error Docusaurus::userCreate(const model::ModelCollection& models) const {
-  base::Result<code::OutputFile> file = code::OutputFile::Create(dir + "/user.md");
-  if (!file.ok()) return file.error();
+  const std::string path = dir + "/user.md";
+  if (base::Error err = code::WriteGenerated(path, verbose, path, "")) return err;
   userLinks(models);
   return {};
 }

@@ -68,9 +68,6 @@ namespace next {
 base::Error WriteLibraryFile(const std::string& path, bool verbose, size_t cut, const std::string& key,
                              const model::ModelCollection& models, std::string_view definition,
                              const ModelFunctions& functions) {
-  base::Result<code::OutputFile> file = code::OutputFile::Create(path);
-  if (!file.ok()) return file.error();
-  code::Announce(verbose, Shown(path, cut));
   const Key k = MakeKey(key);
   const Definition def{k.Prefix, k.Var, DefinitionModels(models)};
   std::string text;
@@ -80,8 +77,8 @@ base::Error WriteLibraryFile(const std::string& path, bool verbose, size_t cut, 
     const code::LinkIndex links(models);
     err = code::ForEachTableModel(models, [&](const model::Model& m) { return functions(text, m, links, k); });
   }
-  if (base::Error write_err = file->Write(text)) return write_err;
-  return err;
+  if (err) return err;
+  return code::WriteGenerated(path, verbose, Shown(path, cut), text);
 }
 
 base::Error Section(std::string& out, std::string_view name, const tmpl::Value& data) {

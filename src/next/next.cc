@@ -14,6 +14,7 @@
 #include "next/type.h"
 #include "next/view/menu.h"
 #include "next/view/view.h"
+#include "regen/session.h"
 #include "stub/parse_models.h"
 #include "stub/exec.h"
 #include "stub/project.h"
@@ -73,13 +74,14 @@ base::Result<Location> Next::locate() const {
     if (::chdir(parent.c_str()) != 0) return base::Error(utils::PathErrorText("chdir", parent, errno));
     return at;
   }
-  if (stub::IsGo(".")) return Location{*cwd, ".config/fwk"};
+  if (stub::IsGo(".")) return Location{*cwd, std::string(Location::kFallbackRoot)};
   return base::Error("not in next.js app root dir");
 }
 
 base::Error Next::CreateApi() const {
   base::Result<Location> at = locate();
   if (!at.ok()) return at.error();
+  if (regen::Session* session = regen::Session::Current()) session->AddTree(at->tree());
   return stub::Go([&](const std::string& key) -> base::Error {
     base::Result<model::ModelCollection> models = EntityModels();
     if (!models.ok()) return models.error();
@@ -96,6 +98,7 @@ base::Error Next::CreateApi() const {
 base::Error Next::CreateView() const {
   base::Result<Location> at = locate();
   if (!at.ok()) return at.error();
+  if (regen::Session* session = regen::Session::Current()) session->AddTree(at->tree());
   std::vector<view::MenuProject> menu;
   base::Error err = stub::Go([&](const std::string& key) -> base::Error {
     base::Result<model::ModelCollection> models = EntityModels();

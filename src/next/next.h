@@ -16,6 +16,10 @@ struct Location {
   std::string root;  // the front-end root, relative to base
   // Length of base and its "/": what announcements leave out.
   size_t cut() const { return base.size() + 1; }
+  // The tree whose record of generated texts the files written here join:
+  // the Next.js application, or the Go project that holds the fallback root.
+  std::string tree() const { return root == kFallbackRoot ? base : base + "/" + root; }
+  static constexpr std::string_view kFallbackRoot = ".config/fwk";
 };
 
 class Next {

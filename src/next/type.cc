@@ -21,9 +21,6 @@ Type& CreateType(bool verbose, bool force) {
 base::Error Type::Create(const std::string& libDir, const std::string&, const model::ModelCollection& models,
                          size_t cut) const {
   const std::string path = libDir + "/type.ts";
-  base::Result<code::OutputFile> file = code::OutputFile::Create(path);
-  if (!file.ok()) return file.error();
-  code::Announce(verbose, Shown(path, cut));
   std::string text;
   stub::CopyRight(text);
   text += '\n';
@@ -36,9 +33,9 @@ base::Error Type::Create(const std::string& libDir, const std::string&, const mo
       break;
     }
   }
-  if (!err) text += kStatusType;
-  if (base::Error write_err = file->Write(text)) return write_err;
-  return err;
+  if (err) return err;
+  text += kStatusType;
+  return code::WriteGenerated(path, verbose, Shown(path, cut), text);
 }
 
 }  // namespace next

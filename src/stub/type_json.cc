@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "regen/session.h"
 #include "stub/exec.h"
 #include "utils/files.h"
 
@@ -12,13 +13,17 @@ namespace {
 bool Documented(const model::Model& m) { return !m.TableName().empty() && m.IgnoreTags().Len() == 0; }
 
 // Writes what the template `name` gives for `data` to `path` and announces
-// it; what was written before a template error stays.
+// it; a template error leaves the file as it was.
 base::Error WriteJson(const std::string& path, std::string_view name, const tmpl::Value& data, bool verbose) {
   std::string text;
-  base::Error err = ExecFile(text, name, data);
-  if (base::Error write_err = utils::WriteFile(path, text, 0666)) return write_err;
+  if (base::Error err = ExecFile(text, name, data)) return err;
+  if (regen::Session* session = regen::Session::Current()) {
+    base::Result<regen::Outcome> written = session->Write(path, path, text);
+    return written.ok() ? base::Error() : written.error();
+  }
+  if (base::Error err = utils::WriteFile(path, text, 0666)) return err;
   if (verbose) std::printf("create %s\n", path.c_str());
-  return err;
+  return {};
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ TEST(CodeApi, GeneratedPackagesCompile) {
   WriteFixture(p);
   // What the fixture's model files would hold besides the structs.
   p.Write("model/models_support.go", Golden("models_support.go.txt"));
-  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
   ASSERT_EQ(p.Fwkgen({"config"}).err, "");
+  ASSERT_EQ(p.Fwkgen({"code"}).err, "");
   p.Write("rights/main.go", Golden("rights_main.go.txt"));
   testing_support::ProcessOptions options;
   options.dir = p.dir();
@@ -159,7 +159,9 @@ TEST(Config, RefusesMoreModelsThanAnInt64Holds) {
   }
   p.Write("model/models.go", models);
   auto r = p.Fwkgen({"config"});
-  EXPECT_EQ(r.err, "cmd(config): config: rights of model Me31 do not fit in an int64 (at most 30 models)\n");
+  EXPECT_EQ(r.err,
+            "cmd(config): config: no free bits for the rights of model Me31: the bits up to 62 are taken by models "
+            "present or removed (a removed model's bits stay retired, so that stored rights keep their meaning)\n");
   EXPECT_FALSE(p.Exists("config/rbac.go"));
   // The routes would use rights that config cannot write: code refuses
   // them the same way, before its first file.
@@ -224,8 +226,10 @@ TEST(CodeBash, WritesARequestScriptPerTableModel) {
   WriteFixture(p);
   auto r = p.Fwkgen({"code", "-v", "bash"});
   ASSERT_EQ(r.status, 0) << r.err;
-  // Paths alone; the user file is not announced.
-  EXPECT_EQ(r.out, "create stub/bash/team.bash\ncreate stub/bash/tag.bash\ncreate stub/bash/post.bash\n");
+  // Paths alone.
+  EXPECT_EQ(r.out,
+            "create stub/bash/team.bash\ncreate stub/bash/tag.bash\ncreate stub/bash/post.bash\n"
+            "create stub/bash/user.md\n");
   EXPECT_EQ(p.Read("stub/bash/team.bash"), Golden("team.bash.golden"));
   EXPECT_EQ(p.Read("stub/bash/user.md"), "");
   EXPECT_FALSE(p.Exists("stub/bash/member.bash"));
@@ -335,7 +339,7 @@ TEST(CodeApi, NoEntityModelsStillWriteTheRouteIndex) {
   auto r = p.Fwkgen({"code", "-v", "api"});
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(Contains(p.Read("route/route.go"), "\t_once.Do(func() {\n\t})\n}\n"));
-  EXPECT_FALSE(Contains(r.out, "route"));
+  EXPECT_EQ(r.out, "create route/route.go\n");
 }
 
 }  // namespace

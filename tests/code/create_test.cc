@@ -27,10 +27,16 @@ ProcessResult FwkgenIn(const TempDir& dir, const std::vector<std::string>& args)
 }
 
 // The files of `project` relative to it, sorted.
-std::vector<std::string> Files(const std::string& project) {
+// The files of a tree, sorted; those under `under` alone when given, with
+// that prefix taken off, or else all but the record of generated texts.
+std::vector<std::string> Files(const std::string& project, const std::string& under = "") {
+  const std::string record = ".config/generated/";
   std::vector<std::string> out;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(project)) {
-    if (entry.is_regular_file()) out.push_back(std::filesystem::relative(entry.path(), project).string());
+    if (!entry.is_regular_file()) continue;
+    const std::string file = std::filesystem::relative(entry.path(), project).string();
+    if (under.empty() && !file.starts_with(record)) out.push_back(file);
+    if (!under.empty() && file.starts_with(under)) out.push_back(file.substr(under.size()));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -91,6 +97,9 @@ TEST(Create, WritesTheSkeletonThenGitignoreAndMakefile) {
   expected.push_back("Makefile");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Files(dir / "web"), expected);
+  // Each file as written is recorded, for later runs to merge edits with.
+  EXPECT_EQ(Files(dir / "web", ".config/generated/"), expected);
+  EXPECT_EQ(ReadFileOrDie(dir / "web/.config/generated/main.go"), ReadFileOrDie(dir / "web/main.go"));
 
   const std::string root = dir / "web/";
   // Go sources open with the generated-file header, except the project's
@@ -127,7 +136,7 @@ TEST(Create, WritesTheSkeletonThenGitignoreAndMakefile) {
   EXPECT_NE(version.find("\tStubGitRev = \"" + std::string(stub::StubGitRev) + "\"\n"), std::string::npos);
 
   EXPECT_EQ(ReadFileOrDie(root + ".gitignore"),
-            "\n.DS_Store\n\n/bin/\n/log/\n/vendor/\n/public/\n/storage/\n/database/\n/.config/\n\n"
+            "\n.DS_Store\n\n/bin/\n/log/\n/vendor/\n/public/\n/storage/\n/.config/fwk/\n\n"
             "env.json\nconfig.json\n\ndev.bash\nmake.bash\nrelease.bash\n");
   const std::string makefile = ReadFileOrDie(root + "Makefile");
   EXPECT_NE(makefile.find("RELEASES := bin/web-darwin-amd64 bin/web-darwin-arm64 bin/web-windows-amd64.exe "
@@ -248,6 +257,7 @@ TEST(Create, NextAppWritesTheApplication) {
                            "app/ui/form.tsx", "app/ui/type.ts"}) {
     EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
   }
+  EXPECT_EQ(Files(root, ".config/generated/"), files);
   for (const std::string& file : files) {
     const std::string text = ReadFileOrDie(root + file);
     EXPECT_EQ(file.find(".tmpl"), std::string::npos) << file;

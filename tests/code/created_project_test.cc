@@ -234,18 +234,26 @@ TEST_F(CreatedProject, ConfigurationAndOriginChecks) {
 }
 
 // Models, some named after Go keywords, and everything generated for them
-// build with the skeleton; a pool that no longer parses is written anew.
+// build with the skeleton; a pool that no longer parses is written anew,
+// and the broken one, which fwkgen has no record of writing, kept beside it.
 TEST_F(CreatedProject, BuildsWithModels) {
   ASSERT_EQ(Run({"fwkgen", "model", "Product", "Order", "Type", "Range"}).err, "");
-  WriteFileOrDie(root() + "/model/model_pool.go", "package model\n\nfunc broken() {\n\ttype := 1\n}\n");
+  const std::string broken = "package model\n\nfunc broken() {\n\ttype := 1\n}\n";
+  WriteFileOrDie(root() + "/model/model_pool.go", broken);
   ASSERT_EQ(Run({"fwkgen", "config"}).err, "");
-  ASSERT_EQ(Run({"fwkgen", "code"}).err, "");
+  EXPECT_EQ(Run({"fwkgen", "code"}).err,
+            "kept edited files with no record of their last generation beside the new ones: "
+            "shop/model/model_pool.go.orig\n");
+  EXPECT_EQ(ReadFileOrDie(root() + "/model/model_pool.go.orig"), broken);
   const std::string index = ReadFileOrDie(root() + "/route/route.go");
   for (const char* call :
        {"\t\tdataRoute(app, _prefix)\n", "\t\torderRoute(app, _prefix)\n", "\t\tproductRoute(app, _prefix)\n",
         "\t\ttypeRoute(app, _prefix)\n"}) {
     EXPECT_NE(index.find(call), std::string::npos) << call;
   }
+  // update keeps the routes the generator registered, and what it builds.
+  ASSERT_EQ(Run({"fwkgen", "update"}).err, "");
+  EXPECT_EQ(ReadFileOrDie(root() + "/route/route.go"), index);
   for (const char* go : {"build", "vet"}) {
     ProcessResult r = Run({"go", go, "./..."});
     EXPECT_EQ(r.status, 0) << go << ": " << r.err;
@@ -258,6 +266,14 @@ TEST_F(CreatedProject, BuildsWithModels) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadFileOrDie(root() + "/go.sum"), stub::FrameworkSums());
   EXPECT_EQ(Run({"bin/shop-" + code_test::HostTarget(), "version"}).out, "v0.0.1\n");
+  // Every release target builds: the framework modules hold no code of one
+  // platform only.
+  r = Run({"fwkgen", "release"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* archive : {"bin/shop-darwin-amd64.tar.gz", "bin/shop-darwin-arm64.tar.gz",
+                              "bin/shop-linux-amd64.tar.gz", "bin/shop-windows-amd64.exe.zip"}) {
+    EXPECT_TRUE(std::filesystem::exists(root() + "/" + archive)) << archive;
+  }
 }
 
 // `serve` of the application the tests above built answers the skeleton's

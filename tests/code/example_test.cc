@@ -19,7 +19,7 @@ TEST(ExampleProject, GeneratedApplicationBuilds) {
   for (const auto& entry : std::filesystem::directory_iterator(models)) {
     p.Write("model/" + entry.path().filename().string(), testing_support::ReadFileOrDie(entry.path().string()));
   }
-  for (std::vector<std::string> args : {std::vector<std::string>{"code"}, {"config"}, {"code", "bash"}}) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"config"}, {"code"}, {"code", "bash"}}) {
     auto r = p.Fwkgen(args);
     ASSERT_EQ(r.status, 0) << args[0] << ": " << r.err;
     EXPECT_EQ(r.err, "");

@@ -21,16 +21,18 @@ ProcessResult FwkgenIn(const std::string& dir, const std::vector<std::string>& a
   return RunFwkgen(args, options);
 }
 
-// A project made by create, with these files then changed by its developer.
-const std::vector<std::string> kChanged = {
-    "main.go",        "LICENSE",         "go.mod",          "route/route.go", "config/app.go", "config/rbac.go",
-    "command/seed.go", "README.md",      "model/data.go",   "contract/data.go"};
+// A project made by create, with these files then changed by its developer:
+// replaced whole, or with a line of their own added to the skeleton's text.
+const std::vector<std::string> kReplaced = {"LICENSE",         "go.mod",    "route/route.go", "config/app.go",
+                                            "config/rbac.go",  "command/seed.go", "README.md", "model/data.go",
+                                            "contract/data.go"};
+const std::string kOwnLine = "// mine\n";
 
 void Change(const std::string& root) {
-  for (const std::string& f : kChanged) {
-    std::string text = f == "go.mod" ? "module team/shop\n" : "mine\n";
-    WriteFileOrDie(root + "/" + f, text);
+  for (const std::string& f : kReplaced) {
+    WriteFileOrDie(root + "/" + f, f == "go.mod" ? "module team/shop\n" : "mine\n");
   }
+  WriteFileOrDie(root + "/main.go", ReadFileOrDie(root + "/main.go") + kOwnLine);
   std::filesystem::remove(root + "/middleware/utils.go");
   std::filesystem::remove(root + "/repository/data.go");
 }
@@ -40,27 +42,32 @@ bool Mine(const std::string& root, const std::string& f) {
   return text == "mine\n" || text == "module team/shop\n";
 }
 
-TEST(Update, RewritesTheSkeletonAndKeepsWhatIsTheProjects) {
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(Update, MergesTheSkeletonAndKeepsWhatIsTheProjects) {
   TempDir dir;
   ASSERT_EQ(FwkgenIn(dir.path(), {"create", "shop"}).err, "");
   const std::string root = dir / "shop";
   Change(root);
 
+  // The module path changed: every file importing the project's own
+  // packages changes with it, the edited main.go by a merge.
   ProcessResult r = FwkgenIn(root, {"update", "-v"});
+  EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  // update announces only the copies it keeps of files whose text it
-  // replaced: those changed by hand, and those importing the project's own
-  // packages under the module path it had before.
-  EXPECT_EQ(r.out,
-            "keep LICENSE.orig\nkeep command/config.go.orig\nkeep command/serve.go.orig\n"
-            "keep command/version.go.orig\nkeep main.go.orig\nkeep middleware/middleware.go.orig\n"
-            "keep repository/repository.go.orig\nkeep route/route.go.orig\n");
-  EXPECT_EQ(ReadFileOrDie(root + "/route/route.go.orig"), "mine\n");
-  // Kept without force: the configuration, the seeding code, the documents
-  // and the data files.
-  for (const std::string& f : kChanged) {
+  EXPECT_TRUE(Has(r.out, "merge main.go\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "create command/config.go\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "create middleware/utils.go\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "unchanged LICENSE\n")) << r.out;  // the edit is all there is to keep
+  const std::string main = ReadFileOrDie(root + "/main.go");
+  EXPECT_TRUE(Has(main, "\t\"team/shop/command\"\n") && main.ends_with(kOwnLine)) << main;
+  EXPECT_FALSE(std::filesystem::exists(root + "/main.go.orig"));
+  // Kept without force: the configuration, the seeding code, the documents,
+  // the data files; and always the route index and the rights, which the
+  // generators wrote over the skeleton's (they hold the models' routes).
+  for (const std::string& f : kReplaced) {
     const bool kept = f.starts_with("config/") || f == "command/seed.go" || f == "README.md" ||
-                      f.ends_with("data.go");
+                      f.ends_with("data.go") || f == "route/route.go" || f == "LICENSE";
     EXPECT_EQ(Mine(root, f), kept) << f;
   }
   // Missing files come back, data files too; the module path is the one of
@@ -68,17 +75,19 @@ TEST(Update, RewritesTheSkeletonAndKeepsWhatIsTheProjects) {
   EXPECT_TRUE(std::filesystem::exists(root + "/middleware/utils.go"));
   EXPECT_NE(ReadFileOrDie(root + "/repository/data.go").find("\t\"team/shop/contract\"\n"), std::string::npos);
   EXPECT_TRUE(ReadFileOrDie(root + "/go.mod").starts_with("module team/shop\n\ngo 1.18\n"));
-  EXPECT_NE(ReadFileOrDie(root + "/main.go").find("\t\"team/shop/command\"\n"), std::string::npos);
   EXPECT_NE(ReadFileOrDie(root + "/config/config.go").find("\t_key        = \"shop\"\n"), std::string::npos);
 
-  // Forced: the configuration and the seeding code too; never the documents
-  // and the data files.
+  // Forced: the configuration and the seeding code are overwritten too;
+  // never the documents, the data files, the route index and the rights.
   Change(root);
   r = FwkgenIn(root, {"update", "-f"});
   EXPECT_EQ(r.err, "");
-  for (const std::string& f : kChanged) {
-    EXPECT_EQ(Mine(root, f), f == "README.md" || f.ends_with("data.go")) << f;
+  for (const std::string& f : kReplaced) {
+    EXPECT_EQ(Mine(root, f),
+              f == "README.md" || f.ends_with("data.go") || f == "route/route.go" || f == "config/rbac.go")
+        << f;
   }
+  EXPECT_FALSE(ReadFileOrDie(root + "/main.go").ends_with(kOwnLine));
   EXPECT_NE(ReadFileOrDie(root + "/config/app.go").find("\t\tAppName:                    \"shop\",\n"),
             std::string::npos);
   // Neither .gitignore nor Makefile is update's business.
@@ -87,9 +96,42 @@ TEST(Update, RewritesTheSkeletonAndKeepsWhatIsTheProjects) {
   EXPECT_FALSE(std::filesystem::exists(root + "/Makefile"));
 }
 
-// A project from an earlier skeleton, with requirements, a replacement and an
-// edit of its own.
-TEST(Update, MergesGoModAndGoSumAndKeepsEditsBesideTheFiles) {
+// A line the developer changed that the new skeleton changes too: both are
+// kept between conflict markers and update fails, the rest written. A
+// project with no record of what was generated (made before records were
+// kept) gets its edited files kept beside the new ones.
+TEST(Update, ConflictsAndProjectsWithoutRecords) {
+  TempDir dir;
+  ASSERT_EQ(FwkgenIn(dir.path(), {"create", "shop"}).err, "");
+  const std::string root = dir / "shop";
+  WriteFileOrDie(root + "/go.mod", "module team/shop\n");
+  const std::string fresh = ReadFileOrDie(root + "/main.go");
+  std::string edited = fresh;
+  const std::string import = "\t\"github.com/fernwick/shop/command\"\n";
+  ASSERT_TRUE(Has(edited, import)) << edited;
+  edited.replace(edited.find(import), import.size(), "\tcmds \"github.com/fernwick/shop/command\"\n");
+  WriteFileOrDie(root + "/main.go", edited);
+  ProcessResult r = FwkgenIn(root, {"update"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Has(r.err, "conflict: main.go\n")) << r.err;
+  const std::string main = ReadFileOrDie(root + "/main.go");
+  EXPECT_TRUE(Has(main, "<<<<<<< yours\n\tcmds \"github.com/fernwick/shop/command\"\n=======\n"
+                        "\t\"team/shop/command\"\n>>>>>>> generated\n"))
+      << main;
+  EXPECT_TRUE(Has(ReadFileOrDie(root + "/command/serve.go"), "\"team/shop/config\""));
+
+  std::filesystem::remove_all(root + "/.config/generated");
+  WriteFileOrDie(root + "/main.go", fresh + kOwnLine);
+  r = FwkgenIn(root, {"update"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(r.err, "main.go.orig")) << r.err;
+  EXPECT_EQ(ReadFileOrDie(root + "/main.go.orig"), fresh + kOwnLine);
+  EXPECT_TRUE(Has(ReadFileOrDie(root + "/main.go"), "\t\"team/shop/command\"\n"));
+}
+
+// A project from an earlier skeleton, with requirements and a replacement
+// of its own.
+TEST(Update, MergesGoModAndGoSum) {
   TempDir dir;
   ASSERT_EQ(FwkgenIn(dir.path(), {"create", "shop"}).err, "");
   const std::string root = dir / "shop";
@@ -103,14 +145,9 @@ TEST(Update, MergesGoModAndGoSumAndKeepsEditsBesideTheFiles) {
                  "example.org/other v1.0.0/go.mod h1:abc=\n"
                  "filippo.io/edwards25519 v1.1.0 h1:FNf4tywRC1HmFuKW5xopWpigGjJKiJSV0Cqo0cJWDaA=\n"
                  "filippo.io/edwards25519 v1.1.0/go.mod h1:BxyFTGdWcka3PhytdK4V28tE5sGfRvvvRV7EaN4VDT4=\n");
-  const std::string fresh = ReadFileOrDie(root + "/main.go");
-  WriteFileOrDie(root + "/main.go", fresh + "// mine\n");
 
-  ProcessResult r = FwkgenIn(root, {"update", "-v"});
+  ProcessResult r = FwkgenIn(root, {"update"});
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "keep main.go.orig\n");
-  EXPECT_EQ(ReadFileOrDie(root + "/main.go.orig"), fresh + "// mine\n");
-  EXPECT_EQ(ReadFileOrDie(root + "/main.go"), fresh);
   const std::string& v = stub::FrameworkVersion();
   EXPECT_EQ(ReadFileOrDie(root + "/go.mod"),
             "module github.com/fernwick/shop\n\ngo 1.19\n\nrequire (\n"
@@ -119,12 +156,10 @@ TEST(Update, MergesGoModAndGoSumAndKeepsEditsBesideTheFiles) {
             "\texample.org/lib v1.2.3\n)\n\nreplace example.org/lib => ../lib\n");
   EXPECT_EQ(ReadFileOrDie(root + "/go.sum"), "example.org/other v1.0.0/go.mod h1:abc=\n" + stub::FrameworkSums());
 
-  // Nothing changed since: nothing is written.
-  std::filesystem::remove(root + "/main.go.orig");
+  // Nothing changed since: every file is unchanged.
   r = FwkgenIn(root, {"update", "-v"});
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "");
-  EXPECT_FALSE(std::filesystem::exists(root + "/main.go.orig"));
+  EXPECT_FALSE(Has(r.out, "create ") || Has(r.out, "merge ")) << r.out;
 }
 
 TEST(Update, EveryProjectBelowAndTheirModuleNames) {

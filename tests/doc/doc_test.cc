@@ -37,8 +37,7 @@ TEST(Doc, WritesTheCatalogueTheDescriptorsAndThePages) {
   auto r = p.Fwkgen({"doc", "-v"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  // Every project's catalogue before any page; the user page is not
-  // announced.
+  // Every project's catalogue before any page.
   EXPECT_EQ(r.out,
             "create .config/fwk/doc/index.json\n"
             "create .config/fwk/doc/type.json\n"
@@ -48,7 +47,8 @@ TEST(Doc, WritesTheCatalogueTheDescriptorsAndThePages) {
             "create .config/fwk/doc/team/status.json\n"
             "create .config/fwk/docusaurus/team.md\n"
             "create .config/fwk/docusaurus/tag.md\n"
-            "create .config/fwk/docusaurus/post.md\n");
+            "create .config/fwk/docusaurus/post.md\n"
+            "create .config/fwk/docusaurus/user.md\n");
   EXPECT_EQ(p.Read(".config/fwk/doc/index.json"), Golden("index.json.golden"));
   EXPECT_EQ(p.Read(".config/fwk/doc/type.json"), Golden("type.json.golden"));
   EXPECT_EQ(p.Read(".config/fwk/doc/team/type.json"), Golden("team_type.json.golden"));

@@ -264,24 +264,60 @@ TEST(NextView, WritesThePagesOfTheFixture) {
   EXPECT_EQ(p.Read(std::string(kPages) + "tag/detail.tsx").find("statusText"), std::string::npos);
 }
 
-TEST(NextView, LeavesExistingPagesAloneUnlessForced) {
+// Pages are the developer's to edit: a later run merges the edits into the
+// new pages, writes missing ones again, marks lines both changed as git
+// does (and fails, having written everything else), and -f overwrites.
+TEST(NextView, MergesPageEditsIntoNewPages) {
   Project p;
-  p.Write("model/models.go", Golden("models.go.txt"));
+  const std::string models = Golden("models.go.txt");
+  p.Write("model/models.go", models);
   ASSERT_EQ(p.Fwkgen({"next", "view"}).err, "");
-  const std::string edited = std::string(kPages) + "post/collection.tsx";
-  const std::string removed = std::string(kPages) + "post/detail.tsx";
-  p.Write(edited, "// mine\n");
+  const std::string detail = std::string(kPages) + "post/detail.tsx";
+  const std::string removed = std::string(kPages) + "post/collection.tsx";
+  const std::string id_line = "<TextView title=\"ID\" value={post?.id} />";
+  const std::string title_line = "<TextView title=\"Title\" value={post?.title} />";
+  std::string page = p.Read(detail);
+  ASSERT_NE(page.find(id_line), std::string::npos) << page;
+  ASSERT_NE(page.find(title_line), std::string::npos) << page;
+  page.replace(page.find(id_line), id_line.size(), "<TextView title=\"Number\" value={post?.id} />");
+  p.Write(detail, page);
   fs::remove(p.path(removed));
 
+  // A new field: its line is added beside the edit.
+  std::string changed = models;
+  changed.replace(changed.find("\tPublishedAt time.Time\n"), 0, "\tSummary     string\n");
+  p.Write("model/models.go", changed);
   auto r = p.Fwkgen({"next", "-v", "view"});
-  ASSERT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "create " + removed + "\n");  // only the missing page
-  EXPECT_EQ(p.Read(edited), "// mine\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("merge " + detail + "\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("create " + removed + "\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("unchanged " + std::string(kPages) + "tag/page.tsx\n"), std::string::npos) << r.out;
+  page = p.Read(detail);
+  EXPECT_NE(page.find("<TextView title=\"Number\" value={post?.id} />"), std::string::npos) << page;
+  EXPECT_NE(page.find("value={post?.summary}"), std::string::npos) << page;
+  EXPECT_TRUE(p.Exists(removed));
+
+  // The title's line edited by hand and renamed in the model: a conflict.
+  page.replace(page.find(title_line), title_line.size(), "<TextView title=\"Headline\" value={post?.title} />");
+  p.Write(detail, page);
+  changed.replace(changed.find("\tTitle       string\n"), 22, "\tHeading     string\n");
+  p.Write("model/models.go", changed);
+  r = p.Fwkgen({"next", "view"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("conflict: " + detail + "\n"), std::string::npos) << r.err;
+  page = p.Read(detail);
+  EXPECT_NE(page.find("<<<<<<< yours\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("title=\"Headline\""), std::string::npos) << page;
+  EXPECT_NE(page.find("value={post?.heading}"), std::string::npos) << page;
+  EXPECT_NE(page.find("title=\"Number\""), std::string::npos) << page;
+  EXPECT_NE(p.Read(std::string(kPages) + "post/edit/page.tsx").find("heading"), std::string::npos)
+      << "the other pages are still written";
 
   r = p.Fwkgen({"next", "-v", "-f", "view"});
-  ASSERT_EQ(r.err, "");
-  EXPECT_EQ(Lines(r.out).size(), 27u);  // the pages and data.ts
-  EXPECT_NE(p.Read(edited), "// mine\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  page = p.Read(detail);
+  EXPECT_EQ(page.find("<<<<<<<"), std::string::npos) << page;
+  EXPECT_EQ(page.find("Number"), std::string::npos) << page;
 }
 
 // Inside a Next.js application the library and the pages of every Go

@@ -6,6 +6,7 @@
 #include "next/library.h"
 #include "stub/copyright.h"
 #include "stub/exec.h"
+#include "regen/session.h"
 #include "stub/relations.h"
 #include "utils/files.h"
 
@@ -126,20 +127,19 @@ base::Error View::createLinkEdit(const std::string& dir, const Data& data, size_
 }
 
 base::Error View::write(const std::string& path, std::string_view name, const Data& data, size_t cut) const {
-  if (!force && utils::FileExist(path)) return {};
+  // Pages are the front end's to edit: outside a regeneration session
+  // (which merges the edits) an existing page is left alone unless forced.
+  if (!force && regen::Session::Current() == nullptr && utils::FileExist(path)) return {};
   if (base::Error err = utils::MkdirAll(DirOf(path), 0755)) return err;
-  base::Result<code::OutputFile> file = code::OutputFile::Create(path);
-  if (!file.ok()) return file.error();
   RegisterTemplateTypes();
   std::string text;
   stub::CopyRight(text);
   text += '\n';
-  base::Error err = stub::ExecFiles(text, {"next/type/defines.tmpl", "next/view/common.tmpl", "next/view/" + std::string(name) + ".tmpl"},
-                                    tmpl::Value::Ref(data));
-  if (base::Error write_err = file->Write(text)) return write_err;
-  if (err) return err;
-  code::Announce(verbose, Shown(path, cut));
-  return {};
+  if (base::Error err = stub::ExecFiles(text, {"next/type/defines.tmpl", "next/view/common.tmpl", "next/view/" + std::string(name) + ".tmpl"},
+                                        tmpl::Value::Ref(data))) {
+    return err;
+  }
+  return code::WriteGenerated(path, verbose, Shown(path, cut), text);
 }
 
 }  // namespace next::view

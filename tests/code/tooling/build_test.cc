@@ -183,6 +183,21 @@ TEST_F(BuildTest, ReleaseBuildsPacksAndArchivesEveryTarget) {
   EXPECT_EQ(p.Read("upx.log"), "-9 bin/shop-linux-amd64\n-9 bin/shop-windows-amd64.exe\n");
   EXPECT_FALSE(p.Exists("bin/stale"));
   EXPECT_TRUE(p.Exists("bin/shop-darwin-amd64.tar.gz"));
+
+  // One target that does not compile: the release fails naming it and why,
+  // having packed nothing, and the earlier release stays as it was.
+  const std::string packed = p.Read("bin/shop-linux-amd64.tar.gz");
+  p.Write("broken_windows.go", "package main\n\nfunc broken( {\n");
+  r = Fwkgen(p.dir(), {"release"}, {"PATH=" + tools.path()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("broken_windows.go"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("cmd(release): release windows/amd64: go build: exit status 2; no target was packed\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(p.Read("bin/shop-linux-amd64.tar.gz"), packed);
+  for (const auto& entry : std::filesystem::directory_iterator(p.path("bin"))) {
+    EXPECT_FALSE(entry.path().string().ends_with(".building")) << entry.path();
+  }
 }
 
 }  // namespace
