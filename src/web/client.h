@@ -4,7 +4,8 @@
 // maps the answer's status onto the framework's errors. Every call runs on
 // an event loop: the Async forms on the caller's (a server's), without
 // holding a thread while the other side thinks; the plain forms on a loop
-// of the calling thread's own, waiting for the answer.
+// of the calling thread's own, waiting for the answer, so that they keep no
+// connection alive for the next call.
 #pragma once
 
 #include <chrono>
