@@ -1,6 +1,8 @@
 // The application made from examples/shop, served and asked over HTTP: each
 // route with its statuses, and the tables checked after every write and
 // every refused request.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -349,6 +351,28 @@ TEST_F(App, ServeStopsOnSignal) {
   EXPECT_EQ(testing_support::ReadFileOrDie(dir / "serve.status"), "0\n");
   EXPECT_FALSE(std::filesystem::exists(socket));
   EXPECT_NE(testing_support::ReadFileOrDie(dir / "serve.log").find(" stopped\n"), std::string::npos);
+}
+
+// config.json holds the database password and the application key: the
+// config command writes it for its owner alone, also over a file others
+// could read.
+TEST_F(App, ConfigIsWrittenForItsOwnerAlone) {
+  testing_support::TempDir dir;
+  testing_support::ProcessOptions options;
+  options.dir = dir.path();
+  const std::string file = dir / "config.json";
+  auto mode = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    return st.st_mode & 07777;
+  };
+  testing_support::ProcessResult r = testing_support::RunProcess({app_->binary(), "config"}, options);
+  ASSERT_EQ(r.err, "");
+  EXPECT_EQ(mode(), 0600u);
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  r = testing_support::RunProcess({app_->binary(), "config", "-f"}, options);
+  ASSERT_EQ(r.err, "");
+  EXPECT_EQ(mode(), 0600u);
 }
 
 // The named queries, row query, update and delete of the models'

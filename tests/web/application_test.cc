@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/post.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include "fake_request.h"
 #include "log_capture.h"
 #include "web/errors.h"
+#include "web/later.h"
 
 namespace web {
 namespace {
@@ -248,6 +253,63 @@ TEST_F(ApplicationTest, ContextsComeCleanFromThePool) {
     Response got = serve("GET", "/a/" + std::to_string(i));
     EXPECT_EQ(got.body(), "<string>" + std::to_string(i) + "</string>");
   }
+}
+
+// A reply that comes later is written as one at hand would be, whichever
+// thread ends the work, and the context is the request's until then.
+TEST_F(ApplicationTest, AReplyThatComesLaterIsWrittenOnceTheWorkEnds) {
+  std::vector<std::thread> threads;
+  std::atomic<int> steps{0};
+  app.Get("/later/:how", [&](Ctx& c) -> Reply {
+    const std::string how(c.Param("how"));
+    return Reply::Later([&, how](const Resume& resume) {
+      // The context is read only once the work has ended.
+      auto step = [&c, &steps]() -> Reply {
+        ++steps;
+        return std::string(c.Param("how"));
+      };
+      if (how == "thread") {
+        threads.emplace_back([resume, step] { resume.Finish(step); });
+      } else if (how == "loop") {
+        boost::asio::post(resume.Executor(), [resume, step] { resume.Finish(step); });
+      } else if (how == "twice") {
+        resume.Finish(step);
+        resume.Finish(step);
+      } else if (how == "chained") {
+        resume.Finish([step]() -> Reply {
+          return Reply::Later([step](const Resume& again) { again.Finish(step); });
+        });
+      } else if (how == "step-throws") {
+        resume.Finish([]() -> Reply { throw std::runtime_error("step failed"); });
+      } else {
+        throw std::runtime_error("start failed");
+      }
+    });
+  });
+  struct Case {
+    std::string how;
+    int status;
+    std::string body;
+    int steps;
+  };
+  const Case cases[] = {
+      {"thread", 200, "\"thread\"\n", 1},
+      {"loop", 200, "\"loop\"\n", 1},
+      {"twice", 200, "\"twice\"\n", 1},  // the second end is not heard
+      {"chained", 200, "\"chained\"\n", 1},
+      {"step-throws", 500, "", 0},
+      {"start-throws", 500, "", 0},
+  };
+  for (const Case& c : cases) {
+    steps = 0;
+    Response got = serve("GET", "/later/" + c.how);
+    EXPECT_EQ(got.status(), c.status) << c.how;
+    EXPECT_EQ(got.body(), c.body) << c.how;
+    EXPECT_EQ(steps, c.steps) << c.how;
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_THAT(log.text(), HasSubstr("GET /later/step-throws rcv: step failed"));
+  EXPECT_THAT(log.text(), HasSubstr("GET /later/start-throws rcv: start failed"));
 }
 
 }  // namespace
