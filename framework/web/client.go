@@ -37,7 +37,7 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 	result any, badRequest func(status int, body []byte) error) error {
 	req, err := http.NewRequestWithContext(ctx, method, url, body)
 	if err != nil {
-		return &gatewayError{ErrBadGateway, err}
+		return &kindError{kind: ErrBadGateway, cause: err}
 	}
 	if prepare != nil {
 		prepare(req)
@@ -90,24 +90,15 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 	return ErrUnexpected
 }
 
-// gatewayError is a failure to reach another service: it reads as its
+// transportError is a failure to reach another service: it reads as its
 // kind alone, since the response shows it to the client, and keeps the
 // transport's error (with the address) for the log.
-type gatewayError struct {
-	kind  error
-	cause error
-}
-
-func (e *gatewayError) Error() string        { return e.kind.Error() }
-func (e *gatewayError) Is(target error) bool { return target == e.kind }
-func (e *gatewayError) Unwrap() error        { return e.cause }
-
 func transportError(err error) error {
 	var ne net.Error
 	if errors.Is(err, context.DeadlineExceeded) || (errors.As(err, &ne) && ne.Timeout()) {
-		return &gatewayError{ErrGatewayTimeout, err}
+		return &kindError{kind: ErrGatewayTimeout, cause: err}
 	}
-	return &gatewayError{ErrBadGateway, err}
+	return &kindError{kind: ErrBadGateway, cause: err}
 }
 
 // readError tells a body cut off by the transport (a time-out, a reset)
@@ -118,14 +109,4 @@ func readError(err error) error {
 		return transportError(err)
 	}
 	return err
-}
-
-// logText is err's message, with the detail of a failed call to another
-// service that the message itself leaves out.
-func logText(err error) string {
-	var ge *gatewayError
-	if errors.As(err, &ge) {
-		return err.Error() + " (" + ge.cause.Error() + ")"
-	}
-	return err.Error()
 }
