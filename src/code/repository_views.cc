@@ -316,4 +316,9 @@ const base::Result<RepositoryViews>& ViewIndex::Of(const model::Model& m) const 
   return others_.emplace_back(ReadRepositoryViews(m, links_));
 }
 
+const TableKeyIndex& ViewIndex::keys() const {
+  if (!keys_) keys_.emplace(models_);
+  return *keys_;
+}
+
 }  // namespace code
