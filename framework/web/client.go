@@ -27,7 +27,9 @@ func Do(method, url, token string, body io.Reader, prepare func(r *http.Request)
 //
 // 200, 201 and 202 decode the JSON answer into result (when not nil); 204
 // leaves it. 400 returns badRequest(status, body), or without one the JSON
-// text of the body as the error. 401, 403 and 404 return ErrUnauthorized,
+// text of the body as the error: the other service's words, which a
+// callback that returns them answers as its own failure, 500 "internal
+// error" (badRequest decides what, if anything, the client is told). 401, 403 and 404 return ErrUnauthorized,
 // ErrForbidden and ErrNotFound, any other status ErrUnexpected. A service
 // that cannot be reached gives ErrBadGateway, one that does not answer
 // before ctx ends or the client's time-out ErrGatewayTimeout; their message

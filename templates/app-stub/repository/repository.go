@@ -27,8 +27,8 @@ const (
 
 var (
 	_openOnce sync.Once
-	_writeDB  *sql.DB
-	_readDBs  []*sql.DB
+	_writeDB  *pool
+	_readDBs  []*pool
 )
 
 // Init opens the write database and the read databases, once per process
@@ -59,12 +59,12 @@ func Close() error {
 	return last
 }
 
-func openWriteDatabase(cluster *config.DatabaseCluster) (*sql.DB, error) {
+func openWriteDatabase(cluster *config.DatabaseCluster) (*pool, error) {
 	return openDatabase(cluster, cluster.Write)
 }
 
-func openReadDatabases(cluster *config.DatabaseCluster) ([]*sql.DB, error) {
-	dbs := make([]*sql.DB, 0, len(cluster.Read))
+func openReadDatabases(cluster *config.DatabaseCluster) ([]*pool, error) {
+	dbs := make([]*pool, 0, len(cluster.Read))
 	for _, host := range cluster.Read {
 		db, err := openDatabase(cluster, host)
 		if err != nil {
@@ -82,10 +82,10 @@ func openReadDatabases(cluster *config.DatabaseCluster) ([]*sql.DB, error) {
 // connections, all of which it may keep while they are in use within a
 // minute. Without that ceiling a burst of requests opens a connection each
 // until the server refuses everyone, its administrator included; with it a
-// request waits for a connection, within its patience (see dbContext). The
-// schema name and character set are escaped so that neither can end its
-// part of the connection string or add parameters to it.
-func openDatabase(cluster *config.DatabaseCluster, host *config.DatabaseHost) (*sql.DB, error) {
+// request waits for its turn (see pool). The schema name and character set
+// are escaped so that neither can end its part of the connection string or
+// add parameters to it.
+func openDatabase(cluster *config.DatabaseCluster, host *config.DatabaseHost) (*pool, error) {
 	username, password := cluster.Username, cluster.Password
 	if host.Username != "" && host.Password != "" {
 		username, password = host.Username, host.Password
@@ -96,14 +96,44 @@ func openDatabase(cluster *config.DatabaseCluster, host *config.DatabaseHost) (*
 	if err != nil {
 		return nil, err
 	}
-	db.SetMaxOpenConns(cluster.OpenConnsPerPool())
-	db.SetMaxIdleConns(cluster.OpenConnsPerPool())
+	size := cluster.OpenConnsPerPool()
+	db.SetMaxOpenConns(size)
+	db.SetMaxIdleConns(size)
 	db.SetConnMaxIdleTime(time.Minute)
-	return db, nil
+	return &pool{db, make(chan struct{}, size)}, nil
+}
+
+// pool is a database whose connections go to the calls in the order they
+// asked for one: database/sql gives a freed connection to any of the calls
+// waiting, so under load some would wait past their patience while later
+// ones went first.
+type pool struct {
+	*sql.DB
+	turns chan struct{} // one token per call under way; as many as connections
+}
+
+// turn waits for the pool's next free connection, behind the calls that
+// asked before, for no longer than a request's patience (see dbContext).
+// The turn ends with the context: when the call cancels it, or at the
+// latest when the patience runs out, so that a call that never ends its
+// turn does not take a connection for good.
+func (p *pool) turn() (context.Context, context.CancelFunc, error) {
+	ctx, cancel := dbContext()
+	select {
+	case p.turns <- struct{}{}:
+		go func() {
+			<-ctx.Done()
+			<-p.turns
+		}()
+		return ctx, cancel, nil
+	case <-ctx.Done():
+		cancel()
+		return nil, nil, web.Unavailable(fmt.Errorf("no database connection came free: %w", ctx.Err()))
+	}
 }
 
 // readDB one of the read databases, at random when there are several
-func readDB() *sql.DB {
+func readDB() *pool {
 	return _readDBs[helper.RandMax(len(_readDBs))]
 }
 
@@ -122,62 +152,81 @@ func dbContext() (context.Context, context.CancelFunc) {
 	return context.WithCancel(context.Background())
 }
 
-// dbRows the rows of a query, read within its time limit, which they end
-// when closed
+// dbRows the rows of a query, read within its turn, which they end when
+// closed
 type dbRows struct {
 	*sql.Rows
-	cancel context.CancelFunc
+	done context.CancelFunc
 }
 
-// Close closes the rows and ends their time limit
+// Close closes the rows and ends their turn
 func (r *dbRows) Close() error {
 	err := r.Rows.Close()
-	r.cancel()
+	r.done()
 	return err
 }
 
 // Err the error that ended the rows, as dbError tells it
 func (r *dbRows) Err() error { return dbError(r.Rows.Err()) }
 
-// dbRow the first row of a query, whose time limit ends with Scan
+// dbRow the first row of a query, whose turn ends with Scan
 type dbRow struct {
 	*sql.Row
-	cancel context.CancelFunc
+	err  error
+	done context.CancelFunc
 }
 
 // Scan reads the row, as Row.Scan; sql.ErrNoRows stays itself
 func (r *dbRow) Scan(dest ...any) error {
-	defer r.cancel()
+	if r.err != nil {
+		return r.err
+	}
+	defer r.done()
 	return dbError(r.Row.Scan(dest...))
 }
 
-// dbTx a transaction, which must end within its time limit
+// dbTx a transaction, which holds its turn at the write database until it
+// is committed or rolled back
 type dbTx struct {
 	*sql.Tx
-	cancel context.CancelFunc
+	done context.CancelFunc
 }
 
 func query(text string, args ...any) (*dbRows, error) {
-	ctx, cancel := dbContext()
-	result, err := readDB().QueryContext(ctx, text, args...)
+	db := readDB()
+	ctx, done, err := db.turn()
 	if err != nil {
-		cancel()
+		return nil, err
+	}
+	result, err := db.QueryContext(ctx, text, args...)
+	if err != nil {
+		done()
 		if debug() {
 			log.Printf("query: %s\n", text)
 		}
 		return nil, dbError(err)
 	}
-	return &dbRows{result, cancel}, nil
+	return &dbRows{result, done}, nil
 }
 
 func queryRow(text string, args ...any) *dbRow {
-	ctx, cancel := dbContext()
-	return &dbRow{readDB().QueryRowContext(ctx, text, args...), cancel}
+	db := readDB()
+	ctx, done, err := db.turn()
+	if err != nil {
+		return &dbRow{err: err}
+	}
+	return &dbRow{db.QueryRowContext(ctx, text, args...), nil, done}
 }
 
+// prepare prepares a statement on the write database. Its runs through
+// stmtExec take no turn: they are meant for a transaction's statements,
+// which run within the transaction's.
 func prepare(text string) (*sql.Stmt, error) {
-	ctx, cancel := dbContext()
-	defer cancel()
+	ctx, done, err := _writeDB.turn()
+	if err != nil {
+		return nil, err
+	}
+	defer done()
 	stmt, err := _writeDB.PrepareContext(ctx, text)
 	if err != nil && debug() {
 		log.Printf("prepare: %s\n", text)
@@ -186,8 +235,11 @@ func prepare(text string) (*sql.Stmt, error) {
 }
 
 func exec(text string, args ...any) (sql.Result, error) {
-	ctx, cancel := dbContext()
-	defer cancel()
+	ctx, done, err := _writeDB.turn()
+	if err != nil {
+		return nil, err
+	}
+	defer done()
 	result, err := _writeDB.ExecContext(ctx, text, args...)
 	if err != nil && debug() {
 		log.Printf("exec: %s\n", text)
@@ -197,13 +249,16 @@ func exec(text string, args ...any) (sql.Result, error) {
 }
 
 func begin() (*dbTx, error) {
-	ctx, cancel := dbContext()
+	ctx, done, err := _writeDB.turn()
+	if err != nil {
+		return nil, err
+	}
 	t, err := _writeDB.BeginTx(ctx, nil)
 	if err != nil {
-		cancel()
+		done()
 		return nil, dbError(err)
 	}
-	return &dbTx{t, cancel}, nil
+	return &dbTx{t, done}, nil
 }
 
 func txPrepare(t *dbTx, text string) (*sql.Stmt, error) {
@@ -224,19 +279,17 @@ func txExec(t *dbTx, text string, args ...any) (sql.Result, error) {
 }
 
 func stmtExec(stmt *sql.Stmt, args ...any) (sql.Result, error) {
-	ctx, cancel := dbContext()
-	defer cancel()
-	result, err := stmt.ExecContext(ctx, args...)
+	result, err := stmt.Exec(args...)
 	return result, dbError(err)
 }
 
 func rollback(t *dbTx) error {
-	defer t.cancel()
+	defer t.done()
 	return dbError(t.Rollback())
 }
 
 func commit(t *dbTx) error {
-	defer t.cancel()
+	defer t.done()
 	return dbError(t.Commit())
 }
 
