@@ -309,11 +309,11 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 		}
 		if callback != nil {
 			cerr := callback(&c.resp, c.r)
-			status := http.StatusBadRequest
 			if c.body.exceeded {
-				cerr, status = ErrRequestEntityTooLarge, http.StatusRequestEntityTooLarge
+				cerr = ErrRequestEntityTooLarge
 			}
 			if cerr != nil {
+				status, text := answerOf(cerr)
 				if c.resp.committed {
 					a.logError(c, status, cerr)
 					panic(http.ErrAbortHandler)
@@ -323,14 +323,14 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 					c.resp.Header().Set("Connection", "close")
 				}
 				c.resp.WriteHeader(status)
-				c.resp.Write([]byte(cerr.Error()))
+				c.resp.Write([]byte(text))
 				a.logError(c, status, cerr)
 			}
 			return
 		}
 	}
 
-	status := statusOf(err)
+	status, text := answerOf(err)
 	if c.resp.committed {
 		a.logError(c, status, err)
 		panic(http.ErrAbortHandler)
@@ -339,7 +339,7 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 	// (a redirect's Location, say) stay.
 	c.resp.discardBody()
 	c.resp.WriteHeader(status)
-	c.write(err.Error())
+	c.write(text)
 	a.logError(c, status, err)
 }
 
@@ -352,10 +352,10 @@ func (a *Application) unwritable(c *Ctx, err error) {
 		panic(http.ErrAbortHandler)
 	}
 	c.resp.discard()
-	status := statusOf(err)
+	status, text := answerOf(err)
 	c.resp.Header().Set("Content-Type", "text/plain; charset=utf-8")
 	c.resp.WriteHeader(status)
-	c.resp.Write([]byte(err.Error()))
+	c.resp.Write([]byte(text))
 	a.logError(c, status, err)
 }
 

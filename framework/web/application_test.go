@@ -69,18 +69,36 @@ func TestValuesAndEmptyRepliesGetTheirStatus(t *testing.T) {
 	}
 }
 
+// Client errors are answered with their own text; server errors, and any
+// error the framework does not know, with their kind alone, the detail only
+// in the log line.
 func TestErrorsBecomeStatusesWithTheMessageAndALogLine(t *testing.T) {
+	refused := errors.New("Error 1062 (23000): Duplicate entry 'x' for key 'udx_tags_label'")
+	dial := errors.New("dial tcp 127.0.0.1:3306: connect: connection refused")
 	tests := []struct {
 		err    error
 		status int
+		body   string // the error's message when empty
+		log    string // the error's message when empty
 	}{
-		{ErrNotFound, 404}, {ErrUnauthorized, 401}, {ErrForbidden, 403},
-		{ErrMovedPermanently, 301}, {ErrFound, 302}, {ErrTemporaryRedirect, 307}, {ErrPermanentRedirect, 308},
-		{ErrNotImplemented, 501}, {ErrMethodNotAllowed, 400}, {ErrContentTypeNotSupported, 400},
-		{ErrCrossOriginRequestBlocked, 400}, {ErrUnexpected, 400}, {ErrCallback, 400}, {ErrInvalid, 400},
-		{ErrRequestEntityTooLarge, 413}, {ErrBadGateway, 502}, {ErrGatewayTimeout, 504},
-		{errors.New("bad name"), 400},
-		{fmt.Errorf("user 7: %w", ErrNotFound), 404},
+		{ErrNotFound, 404, "", ""}, {ErrUnauthorized, 401, "", ""}, {ErrForbidden, 403, "", ""},
+		{ErrMovedPermanently, 301, "", ""}, {ErrFound, 302, "", ""}, {ErrTemporaryRedirect, 307, "", ""},
+		{ErrPermanentRedirect, 308, "", ""}, {ErrNotImplemented, 501, "", ""}, {ErrMethodNotAllowed, 400, "", ""},
+		{ErrContentTypeNotSupported, 400, "", ""}, {ErrCrossOriginRequestBlocked, 400, "", ""},
+		{ErrUnexpected, 400, "", ""}, {ErrInvalid, 400, "", ""}, {ErrRequestEntityTooLarge, 413, "", ""},
+		{ErrBadGateway, 502, "", ""}, {ErrGatewayTimeout, 504, "", ""}, {ErrConflict, 409, "", ""},
+		{ErrServiceUnavailable, 503, "", ""}, {ErrInternal, 500, "", ""},
+		{fmt.Errorf("user 7: %w", ErrNotFound), 404, "", ""},
+		{Invalid("name required"), 400, "", ""},
+		{fmt.Errorf("filter: %w", ErrInvalid), 400, "", ""},
+		{Conflict("label already exists", refused), 409, "label already exists",
+			"label already exists (" + refused.Error() + ")"},
+		{Unavailable(dial), 503, "service unavailable", "service unavailable (" + dial.Error() + ")"},
+		{fmt.Errorf("%s: %w", dial, ErrServiceUnavailable), 503, "service unavailable", ""},
+		{fmt.Errorf("proxy at 10.0.0.2: %w", ErrNotImplemented), 501, "not implemented", ""},
+		// Unknown errors are the application's own failures.
+		{refused, 500, "internal error", ""},
+		{ErrCallback, 500, "internal error", ""}, // without a Callback to call
 	}
 	for _, tt := range tests {
 		a, logs := newApp()
@@ -91,11 +109,17 @@ func TestErrorsBecomeStatusesWithTheMessageAndALogLine(t *testing.T) {
 			return nil, tt.err
 		})
 		got := serve(a, "GET", "/x", "")
-		msg := tt.err.Error()
-		if got.Code != tt.status || got.Body.String() != `"`+msg+`"`+"\n" || got.Header().Get("Location") != "/y" {
+		body, logged := tt.body, tt.log
+		if body == "" {
+			body = tt.err.Error()
+		}
+		if logged == "" {
+			logged = tt.err.Error()
+		}
+		if got.Code != tt.status || got.Body.String() != `"`+body+`"`+"\n" || got.Header().Get("Location") != "/y" {
 			t.Errorf("%v: %d %q", tt.err, got.Code, got.Body)
 		}
-		if want := fmt.Sprintf("192.0.2.1:1234 example.com 9 GET /x %d %s\n", tt.status, msg); logs.String() != want {
+		if want := fmt.Sprintf("192.0.2.1:1234 example.com 9 GET /x %d %s\n", tt.status, logged); logs.String() != want {
 			t.Errorf("%v: log %q, want %q", tt.err, logs, want)
 		}
 	}
@@ -145,11 +169,11 @@ func TestValuesThatCannotBeEncodedAreAnsweredInPlainText(t *testing.T) {
 		return make(chan int), nil
 	})
 	got := serve(a, "GET", "/chan", "")
-	if got.Code != 400 || got.Body.String() != "json: unsupported type: chan int" ||
+	if got.Code != 500 || got.Body.String() != "internal error" ||
 		got.Header().Get("Access-Control-Allow-Origin") != "" {
 		t.Errorf("%d %q %q", got.Code, got.Body, got.Header())
 	}
-	if !strings.HasSuffix(logs.String(), " GET /chan 400 json: unsupported type: chan int\n") {
+	if !strings.HasSuffix(logs.String(), " GET /chan 500 json: unsupported type: chan int\n") {
 		t.Errorf("log %q", logs)
 	}
 }
@@ -169,14 +193,22 @@ func TestCallbackRepliesWriteTheResponseThemselves(t *testing.T) {
 			return errors.New("stream broke")
 		}, ErrCallback
 	})
+	a.Get("/refuses", func(c *Ctx) (any, error) {
+		return Callback(func(w http.ResponseWriter, r *http.Request) error {
+			return Invalid("range not satisfiable")
+		}), ErrCallback
+	})
 	if got := serve(a, "GET", "/ok", ""); got.Code != 202 || got.Body.String() != "custom" {
 		t.Errorf("ok: %d %q", got.Code, got.Body)
 	}
-	if got := serve(a, "GET", "/fails", ""); got.Code != 400 || got.Body.String() != "stream broke" {
+	if got := serve(a, "GET", "/fails", ""); got.Code != 500 || got.Body.String() != "internal error" {
 		t.Errorf("fails: %d %q", got.Code, got.Body)
 	}
-	if !strings.HasSuffix(logs.String(), "GET /fails 400 stream broke\n") {
+	if !strings.HasSuffix(logs.String(), "GET /fails 500 stream broke\n") {
 		t.Errorf("log %q", logs)
+	}
+	if got := serve(a, "GET", "/refuses", ""); got.Code != 400 || got.Body.String() != "range not satisfiable" {
+		t.Errorf("refuses: %d %q", got.Code, got.Body)
 	}
 }
 

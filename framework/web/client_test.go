@@ -37,7 +37,7 @@ func tokenService(t *testing.T) *httptest.Server {
 			return nil, err
 		}
 		if name == "" {
-			return nil, errors.New("bad name")
+			return nil, Invalid("bad name")
 		}
 		return "created " + name, nil
 	})

@@ -5,6 +5,7 @@ import (
 	"encoding/gob"
 	"encoding/json"
 	"encoding/xml"
+	"errors"
 	"io"
 	"mime/multipart"
 	"net/http"
@@ -238,8 +239,17 @@ func (c *Ctx) queryInt(name string, byDefault int) int {
 
 // TryParseBody decodes the request body into v as JSON, gob or XML: by the
 // request's "Content-Type" when it names one of them, otherwise by
-// ContentType(). Anything else is ErrContentTypeNotSupported.
+// ContentType(). Anything else is ErrContentTypeNotSupported. A body that
+// does not decode is a client error (ErrInvalid) with the decoder's text.
 func (c *Ctx) TryParseBody(v any) error {
+	err := c.decodeBody(v)
+	if err == nil || errors.Is(err, ErrContentTypeNotSupported) || errors.Is(err, ErrRequestEntityTooLarge) {
+		return err
+	}
+	return Invalid(err.Error())
+}
+
+func (c *Ctx) decodeBody(v any) error {
 	kind := bodyEncoding(c.header("Content-Type"))
 	if kind == "" {
 		kind = bodyEncoding(c.ContentType())

@@ -3,6 +3,7 @@ package web
 import (
 	"bytes"
 	"encoding/gob"
+	"errors"
 	"fmt"
 	"math"
 	"mime/multipart"
@@ -72,6 +73,9 @@ func TestTypedGettersParseOrFailWithZero(t *testing.T) {
 		got, err := tt.got()
 		if got != tt.want || fmt.Sprint(err) != map[bool]string{true: "<nil>", false: tt.err}[tt.err == ""] {
 			t.Errorf("%s: %v %v, want %v %q", tt.name, got, err, tt.want, tt.err)
+		}
+		if err != nil && !errors.Is(err, ErrInvalid) {
+			t.Errorf("%s: %v is not a client error", tt.name, err)
 		}
 	}
 }
@@ -160,6 +164,9 @@ func TestTryParseBodyByContentType(t *testing.T) {
 			(err == nil && !reflect.DeepEqual(got, tt.want)) {
 			t.Errorf("%s: %+v %v", tt.contentType, got, err)
 		}
+		if err != nil && !errors.Is(err, ErrInvalid) && err != ErrContentTypeNotSupported {
+			t.Errorf("%s: %v is not a client error", tt.contentType, err)
+		}
 	}
 }
 
@@ -241,6 +248,12 @@ func TestTryParseFillsTargetsOrExplains(t *testing.T) {
 		err := TryParse(tt.text, tt.target)
 		if fmt.Sprint(err) != map[bool]string{true: "<nil>", false: tt.err}[tt.err == ""] {
 			t.Errorf("%q into %T: %v, want %q", tt.text, tt.target, err, tt.err)
+		}
+		// Text that is no value is the client's fault; a target that takes
+		// none is the caller's.
+		callers := strings.HasPrefix(tt.err, "TryParse(") || strings.Contains(tt.err, "unsupported type")
+		if err != nil && errors.Is(err, ErrInvalid) == callers {
+			t.Errorf("%q into %T: client error %v", tt.text, tt.target, !callers)
 		}
 		if tt.check != nil && !tt.check() {
 			t.Errorf("%q into %T: target not as expected", tt.text, tt.target)

@@ -294,10 +294,11 @@ void Application::respond(Response& w, Request& r, Ctx& ctx, const Reply& reply)
   }
   if (reply.error == ErrCallback && reply.value.callback()) {
     if (base::Error err = (*reply.value.callback())(w, r)) {
-      w.WriteHeader(400);
-      w.Write(err.message());
+      const int status = StatusOf(err);
+      w.WriteHeader(status);
+      w.Write(PublicMessage(err));
       logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
-                      400, err);
+                      status, err);
     }
     return;
   }

@@ -62,7 +62,8 @@ class Ctx {
   int64_t QueryPage(int64_t byDefault);
   int64_t QueryPageSize(int64_t byDefault);
 
-  // Decodes the body by content type: JSON, gob or XML.
+  // Decodes the body by content type: JSON, gob or XML; a body that does
+  // not decode is a client error (ErrInvalid) with the decoder's text.
   template <typename T>
   base::Error TryParseBody(T* target);
   template <typename T>
@@ -153,10 +154,13 @@ base::Error Ctx::TryParseBody(T* target) {
       !ct.starts_with("application/xml")) {
     ct = ContentType();
   }
-  if (ct.starts_with("application/json")) return json::Decode(Body(), *target);
-  if (ct.starts_with("application/x-gob")) return gob::Decode(Body(), *target);
-  if (ct.starts_with("application/xml")) return xml::Decode(Body(), *target);
-  return ErrContentTypeNotSupported;
+  base::Error err = ErrContentTypeNotSupported;
+  if (ct.starts_with("application/json")) err = json::Decode(Body(), *target);
+  if (ct.starts_with("application/x-gob")) err = gob::Decode(Body(), *target);
+  if (ct.starts_with("application/xml")) err = xml::Decode(Body(), *target);
+  // A body that does not decode is the client's error.
+  if (err && err != ErrContentTypeNotSupported) return Invalid(err.message());
+  return err;
 }
 
 }  // namespace web

@@ -74,7 +74,7 @@ TEST_F(App, RecordWithNumericStatus) {
   const std::string before = app_->Row("SELECT COUNT(*), SUM(status), GROUP_CONCAT(name ORDER BY id) FROM categories");
   Expect(400, "POST", "/category/", R"({"name":)");
   EXPECT_EQ(Expect(400, "POST", "/category/", R"({"status":1})").body, R"("name required")");
-  Expect(400, "POST", "/category/", R"({"name":"Books","status":1})");  // the name is unique
+  Expect(409, "POST", "/category/", R"({"name":"Books","status":1})");  // the name is unique
   Expect(400, "PUT", "/category/abc", R"({"name":"X","status":1})");
   Expect(400, "PATCH", "/category/" + id, R"({"name":"X"})");  // no Attrs header
   Expect(400, "PATCH", "/category/" + id, R"({"name":"X"})", "admin", {"Attrs: nope"});
@@ -164,7 +164,7 @@ TEST_F(App, SubResource) {
   EXPECT_EQ(app_->Row("SELECT order_id, product_id, quantity FROM order_items WHERE id = " + item),
             order + "|" + product + "|2");
   const std::string count = Count("order_items");
-  Expect(400, "POST", "/order-item/", R"({"orderID":999999,"productID":)" + product + R"(,"quantity":1})");
+  Expect(409, "POST", "/order-item/", R"({"orderID":999999,"productID":)" + product + R"(,"quantity":1})");
   EXPECT_EQ(Count("order_items"), count);
   Expect(200, "PUT", "/order-item/" + item,
          R"({"orderID":)" + order + R"(,"productID":)" + product + R"(,"quantity":5})");
@@ -189,7 +189,7 @@ TEST_F(App, ManyToManyLinks) {
   EXPECT_EQ(Expect(201, "POST", "/product/" + product + "/tag/", "[" + t1 + "," + t2 + "]").body, "2");
   EXPECT_EQ(app_->Row(links), t1 + ":1," + t2 + ":1") << "a link takes the declared default weight";
   // One key that cannot be linked rolls the whole batch back.
-  Expect(400, "POST", "/product/" + product + "/tag/", "[" + t3 + ",999999]");
+  Expect(409, "POST", "/product/" + product + "/tag/", "[" + t3 + ",999999]");
   Expect(400, "POST", "/product/" + product + "/tag/", R"(["x"])");
   EXPECT_EQ(app_->Row(links), t1 + ":1," + t2 + ":1");
 

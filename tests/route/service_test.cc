@@ -266,16 +266,20 @@ TEST_F(ServiceTest, TheVerificationServicesRefusalsBecomeTheAnswer) {
       {"tok-expired", 401, "\"unauthorized\"\n"},
       {"tok-banned", 403, "\"forbidden\"\n"},
       {"tok-unknown", 404, "\"not found\"\n"},
-      // The decoder's complaint about the answer.
-      {"tok-garbage", 400, HasSubstr("invalid character")},
-      // The service's own words, without the token they echo.
-      {"tok-echo", 400, "\"no such token: ***\"\n"},
+      // An answer that is no answer, and the service's own complaint, are
+      // this service's failures: the client learns nothing of them.
+      {"tok-garbage", 500, "\"internal error\"\n"},
+      {"tok-echo", 500, "\"internal error\"\n"},
   };
   for (const Case& c : cases) {
     web::ClientResponse res = Request("/config/rbac/", Bearer(c.token));
     EXPECT_EQ(res.result_int(), c.status) << c.token;
     EXPECT_THAT(res.body(), c.body) << c.token;
   }
+  // The log has the detail: the decoder's complaint, the service's words
+  // without the token they echo.
+  EXPECT_THAT(log->text(), HasSubstr(" 500 invalid character"));
+  EXPECT_THAT(log->text(), HasSubstr(" 500 no such token: ***\n"));
 }
 
 TEST_F(ServiceTest, RequiredRightsMustShareABitWithTheCallers) {
@@ -361,7 +365,7 @@ TEST_F(ServiceTest, TokensNeverReachTheLog) {
   Request("/config/rbac/", Bearer("tok-echo"));
   Request("/config/rbac/", Bearer("tok-garbage"));
   std::string text = log->text();
-  EXPECT_THAT(text, HasSubstr("GET /config/rbac/ 400"));
+  EXPECT_THAT(text, HasSubstr("GET /config/rbac/ 500"));
   for (const char* token : kTokens) EXPECT_THAT(text, Not(HasSubstr(token)));
 }
 

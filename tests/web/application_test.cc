@@ -66,16 +66,32 @@ TEST_F(ApplicationTest, ValuesAndEmptyRepliesGetTheirStatus) {
   EXPECT_EQ(log.text(), "");
 }
 
+// Client errors are answered with their own text; server errors, and any
+// error the framework does not know, with their kind alone, the detail only
+// in the log line.
 TEST_F(ApplicationTest, ErrorsBecomeStatusesWithTheMessageAndALogLine) {
   struct Case {
     base::Error error;
     int status;
+    std::string body;  // the error's message when empty
   } cases[] = {
-      {ErrNotFound, 404},         {ErrUnauthorized, 401},          {ErrForbidden, 403},
-      {ErrMovedPermanently, 301}, {ErrFound, 302},                 {ErrTemporaryRedirect, 307},
-      {ErrPermanentRedirect, 308}, {ErrNotImplemented, 501},       {ErrMethodNotAllowed, 400},
-      {ErrCrossOriginRequestBlocked, 400}, {ErrUnexpected, 400},   {base::Error("bad name"), 400},
-      {base::Wrapf(ErrNotFound, "user 7"), 404},
+      {ErrNotFound, 404, ""},
+      {ErrUnauthorized, 401, ""},
+      {ErrForbidden, 403, ""},
+      {ErrMovedPermanently, 301, ""},
+      {ErrFound, 302, ""},
+      {ErrTemporaryRedirect, 307, ""},
+      {ErrPermanentRedirect, 308, ""},
+      {ErrNotImplemented, 501, ""},
+      {ErrMethodNotAllowed, 400, ""},
+      {ErrContentTypeNotSupported, 400, ""},
+      {ErrCrossOriginRequestBlocked, 400, ""},
+      {ErrUnexpected, 400, ""},
+      {ErrInternal, 500, ""},
+      {base::Wrapf(ErrNotFound, "user 7"), 404, ""},
+      {base::Wrapf(ErrBadGateway, "dial tcp 10.0.0.2:443: connection refused"), 502, "bad gateway"},
+      {base::Error("open /etc/fwkgen/keys: permission denied"), 500, "internal error"},
+      {ErrCallback, 500, "internal error"},  // without a callback to call
   };
   for (const auto& c : cases) {
     Application a;
@@ -89,7 +105,7 @@ TEST_F(ApplicationTest, ErrorsBecomeStatusesWithTheMessageAndALogLine) {
     Response w;
     a.ServeHTTP(w, r);
     EXPECT_EQ(w.status(), c.status) << c.error.message();
-    EXPECT_EQ(w.body(), "\"" + c.error.message() + "\"\n");
+    EXPECT_EQ(w.body(), "\"" + (c.body.empty() ? c.error.message() : c.body) + "\"\n");
     EXPECT_EQ(l.text(), "192.0.2.1:1234 example.test 9 GET /x " + std::to_string(c.status) + " " +
                             c.error.message() + "\n");
   }
@@ -132,9 +148,9 @@ TEST_F(ApplicationTest, CallbackRepliesWriteTheResponseThemselves) {
   EXPECT_EQ(ok.status(), 202);
   EXPECT_EQ(ok.body(), "custom");
   Response fails = serve("GET", "/fails");
-  EXPECT_EQ(fails.status(), 400);
-  EXPECT_EQ(fails.body(), "stream broke");
-  EXPECT_THAT(log.text(), HasSubstr("GET /fails 400 stream broke"));
+  EXPECT_EQ(fails.status(), 500);
+  EXPECT_EQ(fails.body(), "internal error");
+  EXPECT_THAT(log.text(), HasSubstr("GET /fails 500 stream broke"));
 }
 
 TEST_F(ApplicationTest, ExceptionsEscapingCallbacksBecome500) {

@@ -4,7 +4,6 @@ import (
 	"context"
 	"net/url"
 	"strings"
-	"time"
 
 	"github.com/fernwick/app-stub/config"
 	"github.com/fernwick/app-stub/proxy"
@@ -90,11 +89,11 @@ func bearerAuth(c *web.Ctx, rights []int64) error {
 // with the request, and early enough within the server's write time-out
 // that the "gateway timeout" answer still reaches the client.
 func lookupContext(c *web.Ctx) (context.Context, context.CancelFunc) {
-	limit := time.Duration(config.Server().WriteTimeout) * time.Second
+	limit := config.Server().Patience()
 	if limit <= 0 {
 		return context.WithCancel(c.Context())
 	}
-	return context.WithTimeout(c.Context(), limit-limit/4)
+	return context.WithTimeout(c.Context(), limit)
 }
 
 // CheckCors admits an origin on the configured domain or one of its
