@@ -2,11 +2,14 @@ package web
 
 import (
 	"errors"
+	"fmt"
 	"log"
 	"net/http"
 	"os"
 	"sort"
 	"sync"
+
+	"github.com/fernwick/framework/utils"
 )
 
 // Next is a route callback: the value it returns is written in the
@@ -360,8 +363,15 @@ func (a *Application) unwritable(c *Ctx, err error) {
 }
 
 func (a *Application) logError(c *Ctx, status int, err error) {
-	a.log().Printf("%s %s %d %s %s %d %s", c.r.RemoteAddr, c.r.Host, c.userID, c.r.Method, c.r.URL.Path, status,
+	a.logf("%s %s %d %s %s %d %s", c.r.RemoteAddr, c.r.Host, c.userID, c.r.Method, c.r.URL.Path, status,
 		logText(err))
+}
+
+// logf writes one line of the log. Most of it comes from the request (the
+// path, the host, error texts that quote the body), so it is written
+// printable: a client cannot start a line of its own or hide part of one.
+func (a *Application) logf(format string, args ...any) {
+	a.log().Print(utils.Printable(fmt.Sprintf(format, args...)))
 }
 
 // recovered answers a request whose callback panicked with a clean 500 and
@@ -395,12 +405,12 @@ func (a *Application) tellPanic(w http.ResponseWriter, r *http.Request, v any) {
 	defer func() {
 		// A panicking panic callback must not take the server down.
 		if again := recover(); again != nil {
-			a.log().Printf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
+			a.logf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
 		}
 	}()
 	if a.panic != nil {
 		a.panic(w, r, v)
 		return
 	}
-	a.log().Printf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
+	a.logf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
 }

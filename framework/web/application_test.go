@@ -215,6 +215,24 @@ func TestPanicsInCallbacksBecomeACleanInternalServerError(t *testing.T) {
 	}
 }
 
+// Whatever a request carries into a log line (its path, its host, an error
+// text quoting the body, a panic value) cannot start a line of its own.
+func TestLogLinesCannotBeForged(t *testing.T) {
+	a, logs := newApp()
+	a.Get("/category/:name", func(c *Ctx) (any, error) {
+		return nil, fmt.Errorf("no category %q\n%s", "x", c.Param("name"))
+	})
+	a.Get("/boom/:name", func(c *Ctx) (any, error) { panic("bad\r\n" + c.Param("name")) })
+	serve(a, "GET", "/category/x%0d%0aSet-Cookie:%20a=b%00%ff", "")
+	serve(a, "GET", "/boom/%e2%80%ae", "")
+	want := "192.0.2.1:1234 example.com 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 400 " +
+		"no category \"x\"\\nx\\r\\nSet-Cookie: a=b\\x00\\xff\n" +
+		"192.0.2.1:1234 example.com GET /boom/\\u202e rcv: bad\\r\\n\\u202e\n"
+	if logs.String() != want {
+		t.Errorf("log\n%q, want\n%q", logs, want)
+	}
+}
+
 func TestPanicAfterTheResponseStartedAbortsTheConnection(t *testing.T) {
 	a, logs := newApp()
 	a.Get("/big", func(c *Ctx) (any, error) {
