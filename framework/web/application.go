@@ -59,6 +59,13 @@ type Application struct {
 	// MaxBodyBytes bounds a request body: a larger one is answered with
 	// 413. Zero means DefaultMaxBodyBytes, below zero no limit.
 	MaxBodyBytes int64
+	// GobBodies lets TryParseBody read request bodies in gob. Go's gob
+	// decoder is not built for input from strangers, so enable it only for
+	// callers you trust: the body is then read whole (within MaxBodyBytes)
+	// and checked before it is decoded. Off, a body to be read as gob is
+	// refused with ErrContentTypeNotSupported (415). Responses are written
+	// in gob either way when the client asks for it.
+	GobBodies bool
 }
 
 var (
@@ -243,7 +250,7 @@ func (a *Application) ServeHTTP(w http.ResponseWriter, r *http.Request) {
 	if root := a.trees[r.Method]; root != nil {
 		var next Next
 		if next, ps, _ = root.getValue(path, a.getParams); next != nil {
-			c = acquireCtx(w, r, ps, limit)
+			c = acquireCtx(w, r, ps, limit, a.GobBodies)
 			a.dispatch(c, next)
 			c.resp.finish()
 			return

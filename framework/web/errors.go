@@ -19,7 +19,7 @@ var (
 	ErrNotFound                  = errors.New("not found")                    // 404
 	ErrNotImplemented            = errors.New("not implemented")              // 501
 	ErrMethodNotAllowed          = errors.New("method not allowed")           // 400
-	ErrContentTypeNotSupported   = errors.New("content-type not supported")   // 400
+	ErrContentTypeNotSupported   = errors.New("content-type not supported")   // 415
 	ErrCrossOriginRequestBlocked = errors.New("cross origin request blocked") // 400
 	ErrUnexpected                = errors.New("unexpected")                   // 400
 
@@ -53,6 +53,7 @@ var statuses = [...]struct {
 	{ErrForbidden, http.StatusForbidden},
 	{ErrNotFound, http.StatusNotFound},
 	{ErrNotImplemented, http.StatusNotImplemented},
+	{ErrContentTypeNotSupported, http.StatusUnsupportedMediaType},
 	{ErrRequestEntityTooLarge, http.StatusRequestEntityTooLarge},
 	{ErrBadGateway, http.StatusBadGateway},
 	{ErrGatewayTimeout, http.StatusGatewayTimeout},
