@@ -19,6 +19,7 @@
 #include <boost/beast/ssl.hpp>
 #include <fmt/core.h>
 
+#include "base/printable.h"
 #include "web/application.h"
 #include "web/parse.h"
 #include "web/serialize.h"
@@ -116,8 +117,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
                                 self->guard([&] {
                                   if (ec) {
                                     if (self->limits_.errorLog) {
-                                      self->limits_.errorLog->Printf("http: TLS handshake error from {}: {}",
-                                                                     self->remote_, ec.message());
+                                      self->limits_.errorLog->Print(base::Printable(fmt::format(
+                                          "http: TLS handshake error from {}: {}", self->remote_, ec.message())));
                                     }
                                     return self->close();
                                   }
@@ -178,7 +179,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     try {
       step();
     } catch (...) {
-      if (limits_.errorLog) limits_.errorLog->Printf("http: panic serving {}: {}", remote_, Describe(std::current_exception()));
+      if (limits_.errorLog) {
+        limits_.errorLog->Print(base::Printable(
+            fmt::format("http: panic serving {}: {}", remote_, Describe(std::current_exception()))));
+      }
       finish();
     }
   }
