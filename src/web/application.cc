@@ -121,7 +121,7 @@ void Application::ServeHTTP(Response& w, Request& r) {
       node::Match m = tree->second->getValue(r.path, supplier);
       if (m.next) {
         b.ctx = ctxPool().Get();
-        b.ctx->reset(&w, &r, m.params);
+        b.ctx->reset(&w, &r, m.params, GobBodies);
         dispatch(w, r, *b.ctx, *m.next);
         return;
       }
@@ -167,7 +167,7 @@ void Application::dispatch(Response& w, Request& r, Ctx& ctx, const Next& next) 
     if (base::Error err = (*reply.value.callback())(w, r)) {
       w.WriteHeader(400);
       w.Write(err.message());
-      logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
+      logf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
                       400, err);
     }
     return;
@@ -175,7 +175,7 @@ void Application::dispatch(Response& w, Request& r, Ctx& ctx, const Next& next) 
   int status = StatusOf(reply.error);
   w.WriteHeader(status);
   ctx.write(MakeValue(PublicMessage(reply.error)));
-  logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
+  logf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
                   status, reply.error);
 }
 
@@ -187,7 +187,7 @@ void Application::unwritable(Response& w, Request& r, Ctx& ctx, const base::Erro
   w.SetHeader("Content-Type", "text/plain; charset=utf-8");
   w.WriteHeader(status);
   w.Write(PublicMessage(err));
-  logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path, status, err);
+  logf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path, status, err);
 }
 
 void Application::recovered(Response& w, Request& r, std::exception_ptr e) {
@@ -197,7 +197,7 @@ void Application::recovered(Response& w, Request& r, std::exception_ptr e) {
     if (panic_) {
       panic_(w, r, e);
     } else {
-      logger().Printf("{} {} {} {} rcv: {}", r.remoteAddr, r.host, r.Method(), r.path, Describe(e));
+      logf("{} {} {} {} rcv: {}", r.remoteAddr, r.host, r.Method(), r.path, Describe(e));
     }
   } catch (...) {
     // A failing failure handler must not take the server down.

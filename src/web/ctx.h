@@ -21,8 +21,9 @@ namespace web {
 
 class Ctx {
  public:
-  // Binds the context to one exchange and clears everything else.
-  void reset(Response* w, Request* r, const Params* params);
+  // Binds the context to one exchange and clears everything else; bodies
+  // in gob are read only with gobBodies.
+  void reset(Response* w, Request* r, const Params* params, bool gobBodies = false);
 
   void Init(uint64_t userID, int64_t userRight) {
     userID_ = userID;
@@ -62,7 +63,8 @@ class Ctx {
   int64_t QueryPage(int64_t byDefault);
   int64_t QueryPageSize(int64_t byDefault);
 
-  // Decodes the body by content type: JSON, gob or XML.
+  // Decodes the body by content type: JSON, gob or XML. Gob is
+  // ErrContentTypeNotSupported unless the application's GobBodies lets it in.
   template <typename T>
   base::Error TryParseBody(T* target);
   template <typename T>
@@ -141,6 +143,7 @@ class Ctx {
   bool acceptRead_ = false;
   std::string contentType_;
   bool contentTypeSet_ = false;
+  bool gobBodies_ = false;
 };
 
 template <typename T>
@@ -154,7 +157,10 @@ base::Error Ctx::TryParseBody(T* target) {
     ct = ContentType();
   }
   if (ct.starts_with("application/json")) return json::Decode(Body(), *target);
-  if (ct.starts_with("application/x-gob")) return gob::Decode(Body(), *target);
+  if (ct.starts_with("application/x-gob")) {
+    if (!gobBodies_) return ErrContentTypeNotSupported;
+    return gob::Decode(Body(), *target);
+  }
   if (ct.starts_with("application/xml")) return xml::Decode(Body(), *target);
   return ErrContentTypeNotSupported;
 }

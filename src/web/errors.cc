@@ -24,9 +24,11 @@ int StatusOf(const base::Error& err) {
     int status;
   };
   static const Entry table[] = {
-      {&ErrMovedPermanently, 301}, {&ErrFound, 302},        {&ErrTemporaryRedirect, 307},
-      {&ErrPermanentRedirect, 308}, {&ErrUnauthorized, 401}, {&ErrForbidden, 403},
-      {&ErrNotFound, 404},          {&ErrNotImplemented, 501},   {&ErrBadGateway, 502},
+      {&ErrMovedPermanently, 301},  {&ErrFound, 302},
+      {&ErrTemporaryRedirect, 307}, {&ErrPermanentRedirect, 308},
+      {&ErrUnauthorized, 401},      {&ErrForbidden, 403},
+      {&ErrNotFound, 404},          {&ErrContentTypeNotSupported, 415},
+      {&ErrNotImplemented, 501},    {&ErrBadGateway, 502},
       {&ErrGatewayTimeout, 504},
   };
   for (const Entry& e : table) {
