@@ -7,6 +7,7 @@ import (
 	"io"
 	"net"
 	"net/http"
+	"strings"
 	"time"
 )
 
@@ -27,7 +28,8 @@ func Do(method, url, token string, body io.Reader, prepare func(r *http.Request)
 //
 // 200, 201 and 202 decode the JSON answer into result (when not nil); 204
 // leaves it. 400 returns badRequest(status, body), or without one the JSON
-// text of the body as the error. 401, 403 and 404 return ErrUnauthorized,
+// text of the body as the error, with every copy of the token written
+// "***": a service that echoes it must not have it answered or logged. 401, 403 and 404 return ErrUnauthorized,
 // ErrForbidden and ErrNotFound, any other status ErrUnexpected. A service
 // that cannot be reached gives ErrBadGateway, one that does not answer
 // before ctx ends or the client's time-out ErrGatewayTimeout; their message
@@ -73,13 +75,13 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 			return readError(err)
 		}
 		if badRequest != nil {
-			return badRequest(res.StatusCode, text)
+			return withoutToken(badRequest(res.StatusCode, text), token)
 		}
 		var message string
 		if err := json.Unmarshal(text, &message); err != nil {
 			return err
 		}
-		return errors.New(message)
+		return withoutToken(errors.New(message), token)
 	case http.StatusUnauthorized:
 		return ErrUnauthorized
 	case http.StatusForbidden:
@@ -89,6 +91,24 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 	}
 	return ErrUnexpected
 }
+
+// withoutToken is err with every copy of token in its message masked. It
+// still matches what err matches under errors.Is, so its status stays; it
+// does not unwrap to err, whose text holds the token.
+func withoutToken(err error, token string) error {
+	if err == nil || token == "" || !strings.Contains(err.Error(), token) {
+		return err
+	}
+	return &maskedError{strings.ReplaceAll(err.Error(), token, "***"), err}
+}
+
+type maskedError struct {
+	text string
+	err  error
+}
+
+func (e *maskedError) Error() string        { return e.text }
+func (e *maskedError) Is(target error) bool { return errors.Is(e.err, target) }
 
 // gatewayError is a failure to reach another service: it reads as its
 // kind alone, since the response shows it to the client, and keeps the
