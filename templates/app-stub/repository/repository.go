@@ -11,6 +11,8 @@ import (
 
 	"github.com/fernwick/app-stub/config"
 	"github.com/fernwick/app-stub/helper"
+
+	"github.com/fernwick/framework/utils"
 )
 
 const (
@@ -99,10 +101,17 @@ func debug() bool {
 	return config.App().AppDebug
 }
 
+// logf writes one line of the debug log; statements and their arguments
+// carry what requests sent, so it is written printable: no line of the
+// caller's own
+func logf(format string, args ...any) {
+	log.Print(utils.Printable(fmt.Sprintf(format, args...)))
+}
+
 func query(text string, args ...any) (*sql.Rows, error) {
 	rows, err := readDB().Query(text, args...)
 	if err != nil && debug() {
-		log.Printf("query: %s\n", text)
+		logf("query: %s", text)
 	}
 	return rows, err
 }
@@ -114,7 +123,7 @@ func queryRow(text string, args ...any) *sql.Row {
 func prepare(text string) (*sql.Stmt, error) {
 	stmt, err := _writeDB.Prepare(text)
 	if err != nil && debug() {
-		log.Printf("prepare: %s\n", text)
+		logf("prepare: %s", text)
 	}
 	return stmt, err
 }
@@ -122,8 +131,8 @@ func prepare(text string) (*sql.Stmt, error) {
 func exec(text string, args ...any) (sql.Result, error) {
 	result, err := _writeDB.Exec(text, args...)
 	if err != nil && debug() {
-		log.Printf("exec: %s\n", text)
-		log.Printf("args: %v\n", args)
+		logf("exec: %s", text)
+		logf("args: %v", args)
 	}
 	return result, err
 }
@@ -135,7 +144,7 @@ func begin() (*sql.Tx, error) {
 func txPrepare(tx *sql.Tx, text string) (*sql.Stmt, error) {
 	stmt, err := tx.Prepare(text)
 	if err != nil && debug() {
-		log.Printf("txPrepare: %s\n", text)
+		logf("txPrepare: %s", text)
 	}
 	return stmt, err
 }
@@ -143,8 +152,8 @@ func txPrepare(tx *sql.Tx, text string) (*sql.Stmt, error) {
 func txExec(tx *sql.Tx, text string, args ...any) (sql.Result, error) {
 	result, err := tx.Exec(text, args...)
 	if err != nil && debug() {
-		log.Printf("txExec: %s\n", text)
-		log.Printf("args: %v\n", args)
+		logf("txExec: %s", text)
+		logf("args: %v", args)
 	}
 	return result, err
 }
