@@ -566,4 +566,8 @@ func TestReadBodyNeverHoldsMoreThanTheLimit(t *testing.T) {
 			t.Errorf("%d bytes: %d (cap %d) %v", size, len(b), cap(b), err)
 		}
 	}
+	// A size announced is not room given.
+	if b, err := readBody(strings.NewReader("0123456789"), 1<<30, 32<<20); err != nil || len(b) != 10 || cap(b) > 64<<10 {
+		t.Errorf("announced 1 GiB: %d (cap %d) %v", len(b), cap(b), err)
+	}
 }

@@ -160,14 +160,19 @@ func (b *limitedBody) Read(p []byte) (int, error) {
 
 func (b *limitedBody) Close() error { return b.rc.Close() }
 
-// readBody reads a request body to its end into a buffer that starts at the
-// announced size and never grows beyond limit bytes (when limit is above
-// zero): a body that goes on past it fails, bounded, with the error of a
-// limitedBody.
+// readBody reads a request body to its end into a buffer that never grows
+// beyond limit bytes (when limit is above zero): a body that goes on past
+// it fails, bounded, with the error of a limitedBody. The announced size
+// only helps a small body to its buffer at once: a large one has to
+// arrive before it is given room.
 func readBody(r io.Reader, size, limit int64) ([]byte, error) {
+	const trustedSize = 64 << 10
 	capacity := int64(bytes.MinRead)
 	if size > 0 {
 		capacity = size
+		if capacity > trustedSize {
+			capacity = trustedSize
+		}
 	}
 	if limit > 0 && capacity > limit {
 		capacity = limit
