@@ -20,8 +20,9 @@ import (
 // definition that sets more than one kind, a record without its end mark)
 // and where the decoder would read the same bytes in two ways depending on
 // the target (a nil interface value, a type defined inside an interface
-// value that is itself inside one): such streams are refused. The C++ service's gob decoder (src/web/gob.h)
-// refuses the same streams; both read testdata/gob_hostile.tsv.
+// value that is itself inside one): such streams are refused. The streams
+// of testdata/gob_hostile.tsv are refused by the C++ service's gob decoder
+// (src/web/gob.h) too.
 const (
 	maxGobDepth = 1000
 	// Types and record fields of one stream: the decoder keeps each at
