@@ -7,6 +7,7 @@ import (
 	"io"
 	"net"
 	"net/http"
+	"strings"
 	"time"
 )
 
@@ -29,7 +30,9 @@ func Do(method, url, token string, body io.Reader, prepare func(r *http.Request)
 // leaves it. 400 returns badRequest(status, body), or without one the JSON
 // text of the body as the error: the other service's words, which a
 // callback that returns them answers as its own failure, 500 "internal
-// error" (badRequest decides what, if anything, the client is told). 401, 403 and 404 return ErrUnauthorized,
+// error" (badRequest decides what, if anything, the client is told). Every
+// copy of the token in that error is written "***": a service that echoes
+// it must not have it logged. 401, 403 and 404 return ErrUnauthorized,
 // ErrForbidden and ErrNotFound, any other status ErrUnexpected. A service
 // that cannot be reached gives ErrBadGateway, one that does not answer
 // before ctx ends or the client's time-out ErrGatewayTimeout; their message
@@ -75,13 +78,13 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 			return readError(err)
 		}
 		if badRequest != nil {
-			return badRequest(res.StatusCode, text)
+			return withoutToken(badRequest(res.StatusCode, text), token)
 		}
 		var message string
 		if err := json.Unmarshal(text, &message); err != nil {
 			return err
 		}
-		return errors.New(message)
+		return withoutToken(errors.New(message), token)
 	case http.StatusUnauthorized:
 		return ErrUnauthorized
 	case http.StatusForbidden:
@@ -91,6 +94,24 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 	}
 	return ErrUnexpected
 }
+
+// withoutToken is err with every copy of token in its message masked. It
+// still matches what err matches under errors.Is, so its status stays; it
+// does not unwrap to err, whose text holds the token.
+func withoutToken(err error, token string) error {
+	if err == nil || token == "" || !strings.Contains(err.Error(), token) {
+		return err
+	}
+	return &maskedError{strings.ReplaceAll(err.Error(), token, "***"), err}
+}
+
+type maskedError struct {
+	text string
+	err  error
+}
+
+func (e *maskedError) Error() string        { return e.text }
+func (e *maskedError) Is(target error) bool { return errors.Is(e.err, target) }
 
 // transportError is a failure to reach another service: it reads as its
 // kind alone, since the response shows it to the client, and keeps the

@@ -20,7 +20,7 @@ func bound(method, target, body string, ps Params, headers ...string) (*Ctx, *ht
 		r.Header.Set(headers[i], headers[i+1])
 	}
 	w := httptest.NewRecorder()
-	return acquireCtx(w, r, &ps, DefaultMaxBodyBytes), w
+	return acquireCtx(w, r, &ps, DefaultMaxBodyBytes, true), w
 }
 
 func TestQueryValuesAndPages(t *testing.T) {
@@ -151,7 +151,7 @@ func TestTryParseBodyByContentType(t *testing.T) {
 		{"application/xml", "<login><ID>x</ID></login>", login{}, `strconv.ParseUint: parsing "x": invalid syntax`},
 		{"application/xml", "<login><ID>", login{}, "XML syntax error on line 1: unexpected EOF"},
 		{"application/x-gob", gobBody.String(), login{"gob", 3, nil}, ""},
-		{"application/x-gob", gobBody.String()[:gobBody.Len()-2], login{}, "unexpected EOF"},
+		{"application/x-gob", gobBody.String()[:gobBody.Len()-2], login{}, "gob: a message of 10 bytes announced, 8 follow"},
 		{"application/octet-stream", "x", login{}, "content-type not supported"},
 		{"text/plain", "x", login{}, "content-type not supported"},
 		{"", "x", login{}, "content-type not supported"},
@@ -273,7 +273,7 @@ func FuzzCtxParsers(f *testing.F) {
 		r.URL.RawQuery = text
 		r.Header.Set("Attrs", text)
 		r.Header.Set("Authorization", text)
-		c := acquireCtx(httptest.NewRecorder(), r, &Params{{"v", text}}, 0)
+		c := acquireCtx(httptest.NewRecorder(), r, &Params{{"v", text}}, 0, false)
 		defer c.release()
 
 		var i8 int8

@@ -28,5 +28,10 @@
 // encoding cannot write with that failure in plain text (501 for
 // octet-stream), rather than with half a success. Request bodies are
 // limited by Application.MaxBodyBytes (32 MiB unless set): a larger one is
-// answered with 413.
+// answered with 413. They are read as JSON or XML; as gob only where
+// Application.GobBodies says the callers are trusted, and 415 otherwise.
+//
+// Log lines are written with utils.Printable: what a request carries into
+// them cannot start a line of its own. CheckOrigin is the origin check of
+// cross-origin requests and of their preflight.
 package web

@@ -22,7 +22,7 @@ var (
 	ErrNotFound                  = errors.New("not found")                    // 404
 	ErrNotImplemented            = errors.New("not implemented")              // 501
 	ErrMethodNotAllowed          = errors.New("method not allowed")           // 400
-	ErrContentTypeNotSupported   = errors.New("content-type not supported")   // 400
+	ErrContentTypeNotSupported   = errors.New("content-type not supported")   // 415
 	ErrCrossOriginRequestBlocked = errors.New("cross origin request blocked") // 400
 	ErrUnexpected                = errors.New("unexpected")                   // 400
 
@@ -72,7 +72,7 @@ var statuses = [...]struct {
 	{ErrNotFound, http.StatusNotFound},
 	{ErrNotImplemented, http.StatusNotImplemented},
 	{ErrMethodNotAllowed, http.StatusBadRequest},
-	{ErrContentTypeNotSupported, http.StatusBadRequest},
+	{ErrContentTypeNotSupported, http.StatusUnsupportedMediaType},
 	{ErrCrossOriginRequestBlocked, http.StatusBadRequest},
 	{ErrUnexpected, http.StatusBadRequest},
 	{ErrInvalid, http.StatusBadRequest},

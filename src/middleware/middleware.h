@@ -22,15 +22,18 @@ namespace middleware {
 // reply comes later when the service is asked (see bearerAuth).
 web::Next Chain(web::Next next, std::vector<int64_t> rights = {});
 
-// True when a page of `origin` may call the service: its host is the
-// configured application domain or a subdomain of it (an empty domain admits
-// every origin), or it is localhost on port 3000, the front end's
-// development server.
+// True when a page of `origin` may call the service. Only an http or https
+// origin, "scheme://host" with an optional port, can be admitted: its host
+// is the configured application domain or a subdomain of it (an empty
+// domain admits every such origin), or it is localhost on port 3000, the
+// front end's development server. The mirror of the Go framework's
+// web.CheckOrigin; both read framework/web/testdata/origins.tsv.
 bool CheckCors(std::string_view origin);
 // CheckCors against the given domain.
 bool checkOrigin(std::string_view origin, std::string_view domain);
 
-// The application's preflight answer for `origin` and the allowed methods.
+// The application's preflight answer for `origin` and the allowed methods;
+// nothing for an origin CheckCors refuses.
 void Cors(const web::HeaderSetter& set, std::string_view origin, const std::vector<std::string>& methods);
 
 void before(web::Ctx& ctx);

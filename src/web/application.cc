@@ -205,7 +205,7 @@ std::shared_ptr<Pending> Application::begin(Response& w, Request& r) {
       node::Match m = tree->second->getValue(r.path, supplier);
       if (m.next) {
         b.ctx = ctxPool().Get();
-        b.ctx->reset(&w, &r, m.params);
+        b.ctx->reset(&w, &r, m.params, GobBodies);
         Reply reply = (*m.next)(*b.ctx);
         if (reply.later) return std::make_shared<Pending>(*this, w, r, std::move(b), std::move(reply.later));
         respond(w, r, *b.ctx, reply);
@@ -297,15 +297,14 @@ void Application::respond(Response& w, Request& r, Ctx& ctx, const Reply& reply)
       const int status = StatusOf(err);
       w.WriteHeader(status);
       w.Write(PublicMessage(err));
-      logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
-                      status, err);
+      logf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path, status, err);
     }
     return;
   }
   int status = StatusOf(reply.error);
   w.WriteHeader(status);
   ctx.write(MakeValue(PublicMessage(reply.error)));
-  logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
+  logf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path,
                   status, reply.error);
 }
 
@@ -317,7 +316,7 @@ void Application::unwritable(Response& w, Request& r, Ctx& ctx, const base::Erro
   w.SetHeader("Content-Type", "text/plain; charset=utf-8");
   w.WriteHeader(status);
   w.Write(PublicMessage(err));
-  logger().Printf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path, status, err);
+  logf("{} {} {} {} {} {} {}", r.remoteAddr, r.host, ctx.UserID(), r.Method(), r.path, status, err);
 }
 
 void Application::recovered(Response& w, Request& r, std::exception_ptr e) {
@@ -327,7 +326,7 @@ void Application::recovered(Response& w, Request& r, std::exception_ptr e) {
     if (panic_) {
       panic_(w, r, e);
     } else {
-      logger().Printf("{} {} {} {} rcv: {}", r.remoteAddr, r.host, r.Method(), r.path, Describe(e));
+      logf("{} {} {} {} rcv: {}", r.remoteAddr, r.host, r.Method(), r.path, Describe(e));
     }
   } catch (...) {
     // A failing failure handler must not take the server down.

@@ -24,6 +24,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/printable.h"
 #include "web/ctx.h"
 #include "web/http.h"
 #include "web/pool.h"
@@ -100,6 +101,10 @@ class Application {
   std::vector<std::string> allowed(std::string_view path, std::string_view requested) const;
 
   Handler NotFound;
+  // Lets TryParseBody read request bodies in gob, for callers that are
+  // trusted; off, such bodies are refused with ErrContentTypeNotSupported
+  // (415). The service of `serve` reads no bodies and keeps it off.
+  bool GobBodies = false;
 
  private:
   friend class Resume;
@@ -116,6 +121,12 @@ class Application {
   void recovered(Response& w, Request& r, std::exception_ptr e);
   void unwritable(Response& w, Request& r, Ctx& ctx, const base::Error& err);
   base::Logger& logger();
+  // One line of the log, written printable: most of it comes from the
+  // request (path, host, error texts that quote the body).
+  template <typename... Args>
+  void logf(fmt::format_string<Args...> format, Args&&... args) {
+    logger().Print(base::Printable(fmt::format(format, std::forward<Args>(args)...)));
+  }
   base::Error serve(std::string_view network, std::string_view address, const TLSConfig* tls,
                     const std::vector<Option>& options);
 

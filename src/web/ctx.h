@@ -21,8 +21,9 @@ namespace web {
 
 class Ctx {
  public:
-  // Binds the context to one exchange and clears everything else.
-  void reset(Response* w, Request* r, const Params* params);
+  // Binds the context to one exchange and clears everything else; bodies
+  // in gob are read only with gobBodies.
+  void reset(Response* w, Request* r, const Params* params, bool gobBodies = false);
 
   void Init(uint64_t userID, int64_t userRight) {
     userID_ = userID;
@@ -63,7 +64,9 @@ class Ctx {
   int64_t QueryPageSize(int64_t byDefault);
 
   // Decodes the body by content type: JSON, gob or XML; a body that does
-  // not decode is a client error (ErrInvalid) with the decoder's text.
+  // not decode is a client error (ErrInvalid) with the decoder's text. Gob
+  // is ErrContentTypeNotSupported unless the application's GobBodies lets
+  // it in.
   template <typename T>
   base::Error TryParseBody(T* target);
   template <typename T>
@@ -142,6 +145,7 @@ class Ctx {
   bool acceptRead_ = false;
   std::string contentType_;
   bool contentTypeSet_ = false;
+  bool gobBodies_ = false;
 };
 
 template <typename T>
@@ -156,7 +160,7 @@ base::Error Ctx::TryParseBody(T* target) {
   }
   base::Error err = ErrContentTypeNotSupported;
   if (ct.starts_with("application/json")) err = json::Decode(Body(), *target);
-  if (ct.starts_with("application/x-gob")) err = gob::Decode(Body(), *target);
+  if (ct.starts_with("application/x-gob") && gobBodies_) err = gob::Decode(Body(), *target);
   if (ct.starts_with("application/xml")) err = xml::Decode(Body(), *target);
   // A body that does not decode is the client's error.
   if (err && err != ErrContentTypeNotSupported) return Invalid(err.message());

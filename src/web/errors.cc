@@ -35,7 +35,7 @@ const Entry* EntryOf(const base::Error& err) {
   static const Entry table[] = {
       {&ErrMovedPermanently, 301},  {&ErrFound, 302},           {&ErrTemporaryRedirect, 307},
       {&ErrPermanentRedirect, 308}, {&ErrUnauthorized, 401},    {&ErrForbidden, 403},
-      {&ErrNotFound, 404},          {&ErrMethodNotAllowed, 400}, {&ErrContentTypeNotSupported, 400},
+      {&ErrNotFound, 404},          {&ErrMethodNotAllowed, 400}, {&ErrContentTypeNotSupported, 415},
       {&ErrCrossOriginRequestBlocked, 400}, {&ErrUnexpected, 400}, {&ErrInvalid, 400}, {&ErrInternal, 500},
       {&ErrNotImplemented, 501},    {&ErrBadGateway, 502},      {&ErrGatewayTimeout, 504},
   };

@@ -20,7 +20,7 @@ extern const base::Error ErrForbidden;                // 403
 extern const base::Error ErrNotFound;                 // 404
 extern const base::Error ErrNotImplemented;           // 501
 extern const base::Error ErrMethodNotAllowed;         // 400
-extern const base::Error ErrContentTypeNotSupported;  // 400
+extern const base::Error ErrContentTypeNotSupported;  // 415
 extern const base::Error ErrCrossOriginRequestBlocked;  // 400
 extern const base::Error ErrCallback;                 // the value is a Callback
 extern const base::Error ErrUnexpected;               // 400

@@ -19,6 +19,7 @@
 #include <boost/beast/ssl.hpp>
 #include <fmt/core.h>
 
+#include "base/printable.h"
 #include "web/application.h"
 #include "web/later.h"
 #include "web/parse.h"
@@ -132,8 +133,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
                                 self->guard([&] {
                                   if (ec) {
                                     if (self->limits_.errorLog) {
-                                      self->limits_.errorLog->Printf("http: TLS handshake error from {}: {}",
-                                                                     self->remote_, ec.message());
+                                      self->limits_.errorLog->Print(base::Printable(fmt::format(
+                                          "http: TLS handshake error from {}: {}", self->remote_, ec.message())));
                                     }
                                     return self->close();
                                   }
@@ -194,7 +195,10 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     try {
       step();
     } catch (...) {
-      if (limits_.errorLog) limits_.errorLog->Printf("http: panic serving {}: {}", remote_, Describe(std::current_exception()));
+      if (limits_.errorLog) {
+        limits_.errorLog->Print(base::Printable(
+            fmt::format("http: panic serving {}: {}", remote_, Describe(std::current_exception()))));
+      }
       finish();
     }
   }

@@ -12,7 +12,7 @@
 #include <regex>
 #include <thread>
 
-#include "e2e/stand.h"
+#include "e2e/stand_test.h"
 #include "support/process.h"
 
 namespace {
@@ -22,31 +22,7 @@ using e2e::Key;
 using e2e::Reply;
 using e2e::Stand;
 
-class App : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string why;
-    app_ = Stand::Get(&why);
-    if (app_ != nullptr) return;
-    if (testing_support::MysqlRequired() || testing_support::HasEnv("FWK_TEST_REQUIRE_GO")) FAIL() << why;
-    GTEST_SKIP() << why;
-  }
-
-  // A call whose status must be `status`; returns the reply.
-  Reply Expect(int status, const std::string& method, const std::string& path, const std::string& body = "",
-               const std::string& token = "admin", const std::vector<std::string>& headers = {}) {
-    Reply r = app_->Call(method, path, body, token, headers);
-    EXPECT_EQ(r.status, status) << method << " " << path << " " << body << " -> " << r.body;
-    return r;
-  }
-  std::string Create(const std::string& path, const std::string& body) {
-    Reply r = Expect(201, "POST", path, body);
-    return Key(r);
-  }
-  std::string Count(const std::string& table) { return app_->Row("SELECT COUNT(*) FROM `" + table + "`"); }
-
-  Stand* app_ = nullptr;
-};
+class App : public e2e::StandTest {};
 
 TEST_F(App, RecordWithNumericStatus) {
   const std::string id = Create("/category/", R"({"name":"Books","status":1})");

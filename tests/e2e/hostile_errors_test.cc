@@ -17,7 +17,7 @@
 #include <regex>
 #include <thread>
 
-#include "e2e/stand.h"
+#include "e2e/stand_test.h"
 #include "repository/db_fixture.h"
 
 namespace {
@@ -27,16 +27,8 @@ using e2e::Key;
 using e2e::Reply;
 using e2e::Stand;
 
-class Hostile : public ::testing::Test {
+class Refusals : public e2e::StandTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    app_ = Stand::Get(&why);
-    if (app_ != nullptr) return;
-    if (testing_support::MysqlRequired() || testing_support::HasEnv("FWK_TEST_REQUIRE_GO")) FAIL() << why;
-    GTEST_SKIP() << why;
-  }
-
   // A call whose status must be `status`, and whose body shows nothing of
   // the database: no server message, key, constraint or address.
   Reply Expect(int status, const std::string& method, const std::string& path, const std::string& body = "",
@@ -53,10 +45,9 @@ class Hostile : public ::testing::Test {
     return internals;
   }
 
-  Stand* app_ = nullptr;
 };
 
-TEST_F(Hostile, RefusedWritesAre409NamingTheField) {
+TEST_F(Refusals, RefusedWritesAre409NamingTheField) {
   const std::string category = Create("/category/", R"({"name":"Hostile","status":1})");
   const std::string other = Create("/category/", R"({"name":"Friendly","status":1})");
   const std::string categories = app_->Row("SELECT GROUP_CONCAT(name ORDER BY id) FROM categories");
@@ -96,7 +87,7 @@ TEST_F(Hostile, RefusedWritesAre409NamingTheField) {
             std::string::npos);
 }
 
-TEST_F(Hostile, OrderingsAreReadBeforeAnySql) {
+TEST_F(Refusals, OrderingsAreReadBeforeAnySql) {
   const std::string a = Create("/category/", R"({"name":"Ord A","status":1})");
   const std::string b = Create("/category/", R"({"name":"Ord B","status":1})");
   const std::string filter = "&filter=" + Escape("name like 'Ord %'");
@@ -129,7 +120,7 @@ TEST_F(Hostile, OrderingsAreReadBeforeAnySql) {
 
 // The database's port closed: every request that needs it is 503, and
 // the detail is in the log.
-TEST_F(Hostile, DatabaseOutOfReachIs503) {
+TEST_F(Refusals, DatabaseOutOfReachIs503) {
   const std::string config = app_->Read("config.json");
   const std::regex port("(\"port\": )[0-9]+");
   ASSERT_TRUE(std::regex_search(config, port));
@@ -181,7 +172,7 @@ std::pair<int, std::string> Get(int port, const std::string& path, std::latch& s
 // write time-out). The application never holds more connections than its
 // pools allow, so the server never runs out and its administrator still
 // gets in meanwhile.
-TEST_F(Hostile, MoreClientsThanConnectionsWaitTheirTurn) {
+TEST_F(Refusals, MoreClientsThanConnectionsWaitTheirTurn) {
   for (int i = 0; i < 30; ++i) {
     Create("/product/", R"({"categoryID":)" + Create("/category/", R"({"name":"Crowd )" + std::to_string(i) +
                                                                       R"(","status":1})") +

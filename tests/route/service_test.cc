@@ -315,10 +315,16 @@ TEST_F(ServiceTest, PreflightAnswersWithTheAllowedMethods) {
   EXPECT_EQ(res["Access-Control-Allow-Headers"], "Accept, Authorization, Content-Type, Attrs");
   EXPECT_EQ(res["Access-Control-Max-Age"], "86400");
   EXPECT_EQ(res["Vary"], "Accept-Encoding, Origin");
-  // Without an origin there is nothing to allow.
-  res = Request("/config/rbac/", {}, web::http::verb::options);
-  EXPECT_EQ(res.result_int(), 204);
-  EXPECT_EQ(res.count("Access-Control-Allow-Methods"), 0u);
+  // Without an origin there is nothing to allow, and an origin whose
+  // requests are refused is allowed nothing either.
+  for (const char* origin : {"", "https://evil-example.com", "https://.example.com", "null",
+                             "javascript://example.com"}) {
+    res = Request("/config/rbac/", *origin ? Headers{{"Origin", origin}} : Headers{}, web::http::verb::options);
+    EXPECT_EQ(res.result_int(), 204) << origin;
+    EXPECT_EQ(res.count("Access-Control-Allow-Origin"), 0u) << origin;
+    EXPECT_EQ(res.count("Access-Control-Allow-Methods"), 0u) << origin;
+    EXPECT_EQ(res.count("Access-Control-Max-Age"), 0u) << origin;
+  }
 }
 
 // A verification service that keeps many callers waiting holds none of the

@@ -13,6 +13,7 @@
 #include "fake_request.h"
 #include "log_capture.h"
 #include "web/errors.h"
+#include "web/gob.h"
 #include "web/later.h"
 
 namespace web {
@@ -84,7 +85,7 @@ TEST_F(ApplicationTest, ErrorsBecomeStatusesWithTheMessageAndALogLine) {
       {ErrPermanentRedirect, 308, ""},
       {ErrNotImplemented, 501, ""},
       {ErrMethodNotAllowed, 400, ""},
-      {ErrContentTypeNotSupported, 400, ""},
+      {ErrContentTypeNotSupported, 415, ""},
       {ErrCrossOriginRequestBlocked, 400, ""},
       {ErrUnexpected, 400, ""},
       {ErrInternal, 500, ""},
@@ -170,6 +171,43 @@ TEST_F(ApplicationTest, ExceptionsEscapingCallbacksBecome500) {
   app.Get("/int", [](Ctx&) -> Reply { throw 42; });
   EXPECT_EQ(serve("GET", "/int").status(), 500);
   EXPECT_EQ(seen, "/int: unknown exception 500");
+}
+
+// Whatever a request carries into a log line (its path, an error text that
+// quotes it, an exception) cannot start a line of its own.
+TEST_F(ApplicationTest, LogLinesCannotBeForged) {
+  app.Get("/category/:name", [](Ctx& c) -> Reply {
+    return base::Errorf("no category \"x\"\n{}", c.Param("name"));
+  });
+  app.Get("/boom/:name", [](Ctx& c) -> Reply { throw std::runtime_error("bad\r\n" + std::string(c.Param("name"))); });
+  serve("GET", "/category/x%0d%0aSet-Cookie:%20a=b%00%ff");
+  serve("GET", "/boom/%e2%80%ae");
+  EXPECT_EQ(log.text(),
+            "192.0.2.1:1234 example.test 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 400 "
+            "no category \"x\"\\nx\\r\\nSet-Cookie: a=b\\x00\\xff\n"
+            "192.0.2.1:1234 example.test GET /boom/\\u202e rcv: bad\\r\\n\\u202e\n");
+}
+
+// Gob bodies are read only where the application lets them in, whichever
+// header asked for gob.
+TEST_F(ApplicationTest, GobBodiesOnlyWhenLetIn) {
+  std::string valid;
+  ASSERT_FALSE(gob::Append(valid, Item{"g", 4}));
+  app.Post("/items", [](Ctx& c) -> Reply {
+    c.SetContentType(c.Accept());
+    Item it;
+    if (base::Error err = c.TryParseBody(&it)) return err;
+    return it;
+  });
+  for (bool gobBodies : {false, true}) {
+    app.GobBodies = gobBodies;
+    Response got = serve("POST", "/items", {{"Content-Type", "application/x-gob"}, {"Accept", "application/json"}}, valid);
+    EXPECT_EQ(got.status(), gobBodies ? 201 : 415) << gobBodies;
+    EXPECT_EQ(got.body(), gobBodies ? "{\"Name\":\"g\",\"Count\":4}\n" : "\"content-type not supported\"\n");
+    // Read as gob because the answer is to be gob.
+    got = serve("POST", "/items", {{"Content-Type", "text/plain"}, {"Accept", "application/x-gob"}}, valid);
+    EXPECT_EQ(got.status(), gobBodies ? 201 : 415) << gobBodies;
+  }
 }
 
 TEST_F(ApplicationTest, PreflightListsAllowedMethodsInOrder) {

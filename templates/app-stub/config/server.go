@@ -10,6 +10,12 @@ type ServerConfig struct {
 	ReadHeaderTimeout int64  `json:"readHeaderTimeout"`
 	WriteTimeout      int64  `json:"writeTimeout"`
 	IdleTimeout       int64  `json:"idleTimeout"`
+	// GobBodies lets requests send their bodies in gob
+	// (Content-Type: application/x-gob). Off by default: Go's gob decoder is
+	// not made for input from strangers, so turn it on only when every
+	// caller is trusted. Off, such bodies are answered 415; answers in gob
+	// are given either way.
+	GobBodies bool `json:"gobBodies"`
 }
 
 // CreateServerConfig return *ServerConfig on tcp or on a unix socket

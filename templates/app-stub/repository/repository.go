@@ -17,6 +17,7 @@ import (
 	"github.com/fernwick/app-stub/helper"
 
 	"github.com/fernwick/framework/mysql"
+	"github.com/fernwick/framework/utils"
 	"github.com/fernwick/framework/web"
 )
 
@@ -141,6 +142,13 @@ func debug() bool {
 	return config.App().AppDebug
 }
 
+// logf writes one line of the debug log; statements and their arguments
+// carry what requests sent, so it is written printable: no line of the
+// caller's own
+func logf(format string, args ...any) {
+	log.Print(utils.Printable(fmt.Sprintf(format, args...)))
+}
+
 // dbContext bounds one call to the database by the patience of a request
 // (config.ServerConfig.Patience): a request that cannot get a connection,
 // or whose statement has not run, by then is answered 503 "service
@@ -202,7 +210,7 @@ func query(text string, args ...any) (*dbRows, error) {
 	if err != nil {
 		done()
 		if debug() {
-			log.Printf("query: %s\n", text)
+			logf("query: %s", text)
 		}
 		return nil, dbError(err)
 	}
@@ -229,7 +237,7 @@ func prepare(text string) (*sql.Stmt, error) {
 	defer done()
 	stmt, err := _writeDB.PrepareContext(ctx, text)
 	if err != nil && debug() {
-		log.Printf("prepare: %s\n", text)
+		logf("prepare: %s", text)
 	}
 	return stmt, dbError(err)
 }
@@ -242,8 +250,8 @@ func exec(text string, args ...any) (sql.Result, error) {
 	defer done()
 	result, err := _writeDB.ExecContext(ctx, text, args...)
 	if err != nil && debug() {
-		log.Printf("exec: %s\n", text)
-		log.Printf("args: %v\n", args)
+		logf("exec: %s", text)
+		logf("args: %v", args)
 	}
 	return result, dbError(err)
 }
@@ -264,7 +272,7 @@ func begin() (*dbTx, error) {
 func txPrepare(t *dbTx, text string) (*sql.Stmt, error) {
 	stmt, err := t.Prepare(text)
 	if err != nil && debug() {
-		log.Printf("txPrepare: %s\n", text)
+		logf("txPrepare: %s", text)
 	}
 	return stmt, dbError(err)
 }
@@ -272,8 +280,8 @@ func txPrepare(t *dbTx, text string) (*sql.Stmt, error) {
 func txExec(t *dbTx, text string, args ...any) (sql.Result, error) {
 	result, err := t.Exec(text, args...)
 	if err != nil && debug() {
-		log.Printf("txExec: %s\n", text)
-		log.Printf("args: %v\n", args)
+		logf("txExec: %s", text)
+		logf("args: %v", args)
 	}
 	return result, dbError(err)
 }
