@@ -257,7 +257,7 @@ func TestLogLinesCannotBeForged(t *testing.T) {
 	a.Get("/boom/:name", func(c *Ctx) (any, error) { panic("bad\r\n" + c.Param("name")) })
 	serve(a, "GET", "/category/x%0d%0aSet-Cookie:%20a=b%00%ff", "")
 	serve(a, "GET", "/boom/%e2%80%ae", "")
-	want := "192.0.2.1:1234 example.com 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 400 " +
+	want := "192.0.2.1:1234 example.com 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 500 " +
 		"no category \"x\"\\nx\\r\\nSet-Cookie: a=b\\x00\\xff\n" +
 		"192.0.2.1:1234 example.com GET /boom/\\u202e rcv: bad\\r\\n\\u202e\n"
 	if logs.String() != want {

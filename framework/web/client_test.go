@@ -54,7 +54,7 @@ func tokenService(t *testing.T) *httptest.Server {
 	a.Get("/header", func(c *Ctx) (any, error) { return c.Get("X-Custom"), nil })
 	// A careless service that quotes the credentials it refuses.
 	a.Get("/echo", func(c *Ctx) (any, error) {
-		return nil, fmt.Errorf("token rejected: %s, again: %s", c.Get("Authorization"), c.BearerToken())
+		return nil, Invalid(fmt.Sprintf("token rejected: %s, again: %s", c.Get("Authorization"), c.BearerToken()))
 	})
 	a.Get("/moved", func(c *Ctx) (any, error) {
 		c.Writer().Header().Set("Location", "/auth")
@@ -171,8 +171,8 @@ func TestDoNeverHandsOnTheToken(t *testing.T) {
 		return nil, DoContext(c.Context(), "GET", s.URL+"/echo", c.BearerToken(), nil, nil, nil, nil)
 	})
 	got := serve(a, "GET", "/me", "", "Authorization", "Bearer "+token)
-	if got.Code != 400 || strings.Contains(got.Body.String(), token) || strings.Contains(logs.String(), token) ||
-		!strings.Contains(logs.String(), " 400 token rejected: Bearer ***") {
+	if got.Code != 500 || strings.Contains(got.Body.String(), token) || strings.Contains(logs.String(), token) ||
+		!strings.Contains(logs.String(), " 500 token rejected: Bearer ***") {
 		t.Errorf("answer %d %q, log %q", got.Code, got.Body, logs)
 	}
 }

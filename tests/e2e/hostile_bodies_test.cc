@@ -126,12 +126,13 @@ TEST_F(Bodies, LogLinesCannotBeForged) {
 }
 
 // The verification service quotes the token it rejects; neither the
-// client nor the log is told it.
+// client nor the log is told it. Its 400 says the application's request was
+// wrong, not the caller's: the caller is answered 500, the log says why.
 TEST_F(Bodies, TokensEchoedByTheVerificationServiceAreMasked) {
-  Reply r = Expect(400, "GET", "/tag/", "", {"Accept: application/json"}, "SuperSecretToken123");
-  EXPECT_EQ(r.body, R"("token rejected: Bearer ***")");
+  Reply r = Expect(500, "GET", "/tag/", "", {"Accept: application/json"}, "SuperSecretToken123");
+  EXPECT_EQ(r.body, R"("internal error")");
   const std::string log = app_->log();
-  EXPECT_NE(log.find(" 400 token rejected: Bearer ***\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" 500 token rejected: Bearer ***\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("SuperSecretToken123"), std::string::npos);
 }
 

@@ -183,7 +183,7 @@ TEST_F(ApplicationTest, LogLinesCannotBeForged) {
   serve("GET", "/category/x%0d%0aSet-Cookie:%20a=b%00%ff");
   serve("GET", "/boom/%e2%80%ae");
   EXPECT_EQ(log.text(),
-            "192.0.2.1:1234 example.test 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 400 "
+            "192.0.2.1:1234 example.test 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 500 "
             "no category \"x\"\\nx\\r\\nSet-Cookie: a=b\\x00\\xff\n"
             "192.0.2.1:1234 example.test GET /boom/\\u202e rcv: bad\\r\\n\\u202e\n");
 }
