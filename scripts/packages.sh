@@ -5,7 +5,7 @@ BUILD_PACKAGES="g++ cmake ninja-build pkg-config git ca-certificates \
   libboost-dev libfmt-dev tzdata"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev golang-go \
   mariadb-server mariadb-client openssl curl make tar unzip procps node-typescript \
-  chromium"
+  chromium nginx"
 
 # install_missing PKG...: apt-get installs those not installed yet.
 install_missing() {

@@ -174,9 +174,9 @@ func (mc *mysqlConn) readGreeting(timeout time.Duration) ([]byte, string, error)
 	if err == ErrInvalidConn {
 		var ne net.Error
 		if errors.As(mc.readErr, &ne) && ne.Timeout() {
-			return nil, "", fmt.Errorf("%s %s: no greeting from a database server within %v", mc.cfg.Net, mc.cfg.Addr, timeout)
+			return nil, "", &lostError{fmt.Sprintf("%s %s: no greeting from a database server within %v", mc.cfg.Net, mc.cfg.Addr, timeout)}
 		}
-		return nil, "", fmt.Errorf("%s %s: the connection was closed before the database server's greeting", mc.cfg.Net, mc.cfg.Addr)
+		return nil, "", &lostError{fmt.Sprintf("%s %s: the connection was closed before the database server's greeting", mc.cfg.Net, mc.cfg.Addr)}
 	}
 	if err != nil {
 		return nil, "", err

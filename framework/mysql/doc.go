@@ -28,7 +28,9 @@
 // 1062}) tests for one by its number. Errors that mean a statement was never
 // sent are driver.ErrBadConn, so database/sql retries it on another
 // connection; a connection lost after a statement was sent reports
-// ErrInvalidConn instead, as the statement may have run. Problems that are
+// ErrInvalidConn instead, as the statement may have run; so does (to
+// errors.Is) a server that closes a new connection or stays silent before
+// its greeting. Problems that are
 // not returned to a caller go to the Logger, by default standard error with
 // the prefix "[mysql] ".
 package mysql

@@ -28,6 +28,14 @@ var (
 	errBadConnNoWrite = errors.New("bad connection")
 )
 
+// lostError is a connection lost before it was of use, told in words of
+// its own (which address, what was awaited); it is ErrInvalidConn to
+// errors.Is, as a connection lost later is.
+type lostError struct{ msg string }
+
+func (e *lostError) Error() string { return e.msg }
+func (e *lostError) Unwrap() error { return ErrInvalidConn }
+
 // MySQLError is an error reported by the server.
 type MySQLError struct {
 	Number   uint16

@@ -561,6 +561,11 @@ func TestUnreachableHostsFailWithinTheDefaultTimeout(t *testing.T) {
 		if err == nil || !strings.Contains(err.Error(), tc.want) || strings.Contains(err.Error(), "\n") {
 			t.Errorf("%s: error %q, want one line with %q", tc.addr, err, tc.want)
 		}
+		// Either is a server out of reach, not a fault of the statement.
+		var ne net.Error
+		if !errors.Is(err, ErrInvalidConn) && !errors.As(err, &ne) {
+			t.Errorf("%s: %v is neither ErrInvalidConn nor a network error", tc.addr, err)
+		}
 		if log.Text() != "" {
 			t.Errorf("%s: logged %q besides", tc.addr, log.Text())
 		}

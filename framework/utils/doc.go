@@ -4,5 +4,5 @@
 // condition and ordering expressions, the SQL statement splitter
 // MySQLSplit, and the filter and ordering language of list requests
 // (SqlFilter, SqlOrderBy, TryParse) with the key checks that controllers
-// call (Uint64, String, ...).
+// call (Uint64, String, ...), and Printable for request data in log lines.
 package utils

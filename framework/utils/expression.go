@@ -77,40 +77,55 @@ func whereParse(expression string) []string {
 // SqlOrderBy writes an ordering such as "createdAt desc, id" to sqlx as SQL:
 // each key as prefix`column`, with the column from tryParseKey (which
 // returns the column name, the attribute name, the attribute's type text
-// and an error), asc and desc (lower case) as " ASC" and " DESC", and
-// commas as ", ". It stops at the first error of tryParseKey, leaving what
-// was written; an ordering without a key is the error "invalid orderby",
-// which wraps ErrInvalid.
+// and an error), a direction after it, asc or desc in any letter case, as
+// " ASC" or " DESC", and the commas between keys as ", ". The whole ordering
+// is read before anything is written: one that is empty, names a key that
+// tryParseKey refuses or is not keys with optional directions separated by
+// commas is the error "invalid orderBy", which wraps ErrInvalid, and
+// nothing is written then. (The generator's utils::SqlOrderBy is its twin;
+// both read testdata/orderby.tsv.)
 func SqlOrderBy(orderBy string, sqlx *strings.Builder, prefix string,
 	tryParseKey func(key string) (string, string, string, error)) error {
-	wrote := false
+	const (
+		wantKey = iota
+		afterKey
+		afterDirection
+	)
+	var out strings.Builder
+	state := wantKey
 	for _, token := range orderByParse(orderBy) {
-		switch token {
-		case "asc":
-			sqlx.WriteString(" ASC")
-		case "desc":
-			sqlx.WriteString(" DESC")
-		case ",":
-			sqlx.WriteString(", ")
-		default:
+		switch {
+		case state == wantKey && token != ",":
 			column, _, _, err := tryParseKey(token)
 			if err != nil {
-				return err
+				return errInvalidOrderBy
 			}
-			sqlx.WriteString(prefix)
-			sqlx.WriteByte('`')
-			sqlx.WriteString(column)
-			sqlx.WriteByte('`')
-			wrote = true
+			out.WriteString(prefix)
+			out.WriteByte('`')
+			out.WriteString(column)
+			out.WriteByte('`')
+			state = afterKey
+		case state != wantKey && token == ",":
+			out.WriteString(", ")
+			state = wantKey
+		case state == afterKey && strings.EqualFold(token, "asc"):
+			out.WriteString(" ASC")
+			state = afterDirection
+		case state == afterKey && strings.EqualFold(token, "desc"):
+			out.WriteString(" DESC")
+			state = afterDirection
+		default:
+			return errInvalidOrderBy
 		}
 	}
-	if !wrote {
+	if state == wantKey { // empty, or a comma last
 		return errInvalidOrderBy
 	}
+	sqlx.WriteString(out.String())
 	return nil
 }
 
-var errInvalidOrderBy = &invalidError{msg: "invalid orderby"}
+var errInvalidOrderBy = &invalidError{msg: "invalid orderBy"}
 
 // orderByParse splits an ordering into tokens: blanks separate and ","
 // stands alone.

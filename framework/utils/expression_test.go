@@ -3,7 +3,7 @@ package utils
 import (
 	"bufio"
 	"errors"
-	"fmt"
+	"os"
 	"reflect"
 	"strings"
 	"testing"
@@ -40,37 +40,45 @@ func TestWhere(t *testing.T) {
 	}
 }
 
+// TestSqlOrderBy reads the table of orderings that the generator's tests
+// share.
 func TestSqlOrderBy(t *testing.T) {
 	resolve := func(key string) (string, string, string, error) {
 		switch key {
 		case "createdAt":
 			return "created_at", "CreatedAt", "*time.Time", nil
-		case "id", "ASC":
-			return key, "ID", "uint64", nil
+		case "id":
+			return "id", "ID", "uint64", nil
 		}
-		return "", "", "", fmt.Errorf("'%s' not exists", key)
+		return "", "", "", ErrInvalid
 	}
-	tests := []struct {
-		orderBy, prefix, written, err string
-	}{
-		{"createdAt desc, id", "", "`created_at` DESC, `id`", ""},
-		{"createdAt asc,id desc", "c.", "c.`created_at` ASC, c.`id` DESC", ""},
-		{"id ASC", "", "`id``ASC`", ""}, // only lower-case directions
-		{"desc", "", " DESC", "invalid orderby"},
-		{"", "", "", "invalid orderby"},
-		{" , ", "", ", ", "invalid orderby"},
-		{"id, nope, createdAt", "", "`id`, ", "'nope' not exists"}, // written text stays
+	data, err := os.ReadFile("testdata/orderby.tsv")
+	if err != nil {
+		t.Fatal(err)
 	}
-	for _, tt := range tests {
+	rows := 0
+	for _, line := range strings.Split(string(data), "\n") {
+		if line == "" || strings.HasPrefix(line, "#") {
+			continue
+		}
+		c := strings.Split(line, "\t")
+		if len(c) != 3 {
+			t.Fatalf("%q: %d columns, want 3", line, len(c))
+		}
+		rows++
 		var sqlx strings.Builder
-		err := SqlOrderBy(tt.orderBy, &sqlx, tt.prefix, resolve)
-		if sqlx.String() != tt.written || errText(err) != tt.err {
-			t.Errorf("SqlOrderBy(%q) wrote %q, %v; want %q, %s", tt.orderBy, sqlx.String(), err, tt.written, tt.err)
+		sqlx.WriteString("ORDER BY ")
+		err := SqlOrderBy(c[0], &sqlx, c[1], resolve)
+		if c[2] == "invalid" {
+			if sqlx.String() != "ORDER BY " || errText(err) != "invalid orderBy" || !errors.Is(err, ErrInvalid) {
+				t.Errorf("SqlOrderBy(%q) wrote %q, %v; want nothing and invalid orderBy", c[0], sqlx.String(), err)
+			}
+		} else if err != nil || sqlx.String() != "ORDER BY "+c[2] {
+			t.Errorf("SqlOrderBy(%q) wrote %q, %v; want %q", c[0], sqlx.String(), err, c[2])
 		}
 	}
-	var sqlx strings.Builder
-	if err := SqlOrderBy("desc", &sqlx, "", resolve); !errors.Is(err, ErrInvalid) {
-		t.Errorf("%v does not wrap ErrInvalid", err)
+	if rows == 0 {
+		t.Error("no orderings in the table")
 	}
 	want := []string{"a", ",", "b", "c", "d", ","}
 	if got := orderByParse("a,b  c\td,"); !reflect.DeepEqual(got, want) {

@@ -71,6 +71,44 @@ func TestWriteJSONKeepsWhatItCannotReplace(t *testing.T) {
 	}
 }
 
+func TestWriteSecretJSON(t *testing.T) {
+	dir := t.TempDir()
+	tests := []struct {
+		name     string
+		existing os.FileMode // 0: no file yet
+	}{
+		{"new file", 0},
+		{"world-readable file replaced", 0644},
+		{"group-writable file replaced", 0664},
+	}
+	for _, tt := range tests {
+		path := filepath.Join(dir, strings.ReplaceAll(tt.name, " ", "-"), "config.json")
+		if tt.existing != 0 {
+			writeFile(t, path, `{"password": "old and much longer than the new text"}`)
+			if err := os.Chmod(path, tt.existing); err != nil {
+				t.Fatal(err)
+			}
+		}
+		if err := WriteSecretJSON(path, map[string]string{"password": "s3cret"}, true); err != nil {
+			t.Fatalf("%s: %v", tt.name, err)
+		}
+		if got := readFile(t, path); got != "{\n  \"password\": \"s3cret\"\n}\n" {
+			t.Errorf("%s: content %q", tt.name, got)
+		}
+		if fi, err := os.Stat(path); err != nil || fi.Mode().Perm() != 0600 {
+			t.Errorf("%s: mode %v (%v), want 0600", tt.name, fi.Mode().Perm(), err)
+		}
+	}
+	path := filepath.Join(dir, "kept.json")
+	writeFile(t, path, "old")
+	if err := WriteSecretJSON(path, map[string]int{"a": 1}, false); errText(err) != "file already exists" {
+		t.Errorf("without force: %v", err)
+	}
+	if got := readFile(t, path); got != "old" {
+		t.Errorf("without force the content became %q", got)
+	}
+}
+
 func TestReadJSON(t *testing.T) {
 	dir := t.TempDir()
 	writeFile(t, filepath.Join(dir, "two.json"), `{"b": 2, "a": [1]} {"b": 3}`)

@@ -2,11 +2,14 @@ package web
 
 import (
 	"errors"
+	"fmt"
 	"log"
 	"net/http"
 	"os"
 	"sort"
 	"sync"
+
+	"github.com/fernwick/framework/utils"
 )
 
 // Next is a route callback: the value it returns is written in the
@@ -56,6 +59,13 @@ type Application struct {
 	// MaxBodyBytes bounds a request body: a larger one is answered with
 	// 413. Zero means DefaultMaxBodyBytes, below zero no limit.
 	MaxBodyBytes int64
+	// GobBodies lets TryParseBody read request bodies in gob. Go's gob
+	// decoder is not built for input from strangers, so enable it only for
+	// callers you trust: the body is then read whole (within MaxBodyBytes)
+	// and checked before it is decoded. Off, a body to be read as gob is
+	// refused with ErrContentTypeNotSupported (415). Responses are written
+	// in gob either way when the client asks for it.
+	GobBodies bool
 }
 
 var (
@@ -240,7 +250,7 @@ func (a *Application) ServeHTTP(w http.ResponseWriter, r *http.Request) {
 	if root := a.trees[r.Method]; root != nil {
 		var next Next
 		if next, ps, _ = root.getValue(path, a.getParams); next != nil {
-			c = acquireCtx(w, r, ps, limit)
+			c = acquireCtx(w, r, ps, limit, a.GobBodies)
 			a.dispatch(c, next)
 			c.resp.finish()
 			return
@@ -309,11 +319,11 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 		}
 		if callback != nil {
 			cerr := callback(&c.resp, c.r)
-			status := http.StatusBadRequest
 			if c.body.exceeded {
-				cerr, status = ErrRequestEntityTooLarge, http.StatusRequestEntityTooLarge
+				cerr = ErrRequestEntityTooLarge
 			}
 			if cerr != nil {
+				status, text := answerOf(cerr)
 				if c.resp.committed {
 					a.logError(c, status, cerr)
 					panic(http.ErrAbortHandler)
@@ -323,14 +333,14 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 					c.resp.Header().Set("Connection", "close")
 				}
 				c.resp.WriteHeader(status)
-				c.resp.Write([]byte(cerr.Error()))
+				c.resp.Write([]byte(text))
 				a.logError(c, status, cerr)
 			}
 			return
 		}
 	}
 
-	status := statusOf(err)
+	status, text := answerOf(err)
 	if c.resp.committed {
 		a.logError(c, status, err)
 		panic(http.ErrAbortHandler)
@@ -339,7 +349,7 @@ func (a *Application) dispatch(c *Ctx, next Next) {
 	// (a redirect's Location, say) stay.
 	c.resp.discardBody()
 	c.resp.WriteHeader(status)
-	c.write(err.Error())
+	c.write(text)
 	a.logError(c, status, err)
 }
 
@@ -352,16 +362,23 @@ func (a *Application) unwritable(c *Ctx, err error) {
 		panic(http.ErrAbortHandler)
 	}
 	c.resp.discard()
-	status := statusOf(err)
+	status, text := answerOf(err)
 	c.resp.Header().Set("Content-Type", "text/plain; charset=utf-8")
 	c.resp.WriteHeader(status)
-	c.resp.Write([]byte(err.Error()))
+	c.resp.Write([]byte(text))
 	a.logError(c, status, err)
 }
 
 func (a *Application) logError(c *Ctx, status int, err error) {
-	a.log().Printf("%s %s %d %s %s %d %s", c.r.RemoteAddr, c.r.Host, c.userID, c.r.Method, c.r.URL.Path, status,
+	a.logf("%s %s %d %s %s %d %s", c.r.RemoteAddr, c.r.Host, c.userID, c.r.Method, c.r.URL.Path, status,
 		logText(err))
+}
+
+// logf writes one line of the log. Most of it comes from the request (the
+// path, the host, error texts that quote the body), so it is written
+// printable: a client cannot start a line of its own or hide part of one.
+func (a *Application) logf(format string, args ...any) {
+	a.log().Print(utils.Printable(fmt.Sprintf(format, args...)))
 }
 
 // recovered answers a request whose callback panicked with a clean 500 and
@@ -395,12 +412,12 @@ func (a *Application) tellPanic(w http.ResponseWriter, r *http.Request, v any) {
 	defer func() {
 		// A panicking panic callback must not take the server down.
 		if again := recover(); again != nil {
-			a.log().Printf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
+			a.logf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
 		}
 	}()
 	if a.panic != nil {
 		a.panic(w, r, v)
 		return
 	}
-	a.log().Printf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
+	a.logf("%s %s %s %s rcv: %v", r.RemoteAddr, r.Host, r.Method, r.URL.Path, v)
 }

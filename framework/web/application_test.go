@@ -69,18 +69,36 @@ func TestValuesAndEmptyRepliesGetTheirStatus(t *testing.T) {
 	}
 }
 
+// Client errors are answered with their own text; server errors, and any
+// error the framework does not know, with their kind alone, the detail only
+// in the log line.
 func TestErrorsBecomeStatusesWithTheMessageAndALogLine(t *testing.T) {
+	refused := errors.New("Error 1062 (23000): Duplicate entry 'x' for key 'udx_tags_label'")
+	dial := errors.New("dial tcp 127.0.0.1:3306: connect: connection refused")
 	tests := []struct {
 		err    error
 		status int
+		body   string // the error's message when empty
+		log    string // the error's message when empty
 	}{
-		{ErrNotFound, 404}, {ErrUnauthorized, 401}, {ErrForbidden, 403},
-		{ErrMovedPermanently, 301}, {ErrFound, 302}, {ErrTemporaryRedirect, 307}, {ErrPermanentRedirect, 308},
-		{ErrNotImplemented, 501}, {ErrMethodNotAllowed, 400}, {ErrContentTypeNotSupported, 400},
-		{ErrCrossOriginRequestBlocked, 400}, {ErrUnexpected, 400}, {ErrCallback, 400}, {ErrInvalid, 400},
-		{ErrRequestEntityTooLarge, 413}, {ErrBadGateway, 502}, {ErrGatewayTimeout, 504},
-		{errors.New("bad name"), 400},
-		{fmt.Errorf("user 7: %w", ErrNotFound), 404},
+		{ErrNotFound, 404, "", ""}, {ErrUnauthorized, 401, "", ""}, {ErrForbidden, 403, "", ""},
+		{ErrMovedPermanently, 301, "", ""}, {ErrFound, 302, "", ""}, {ErrTemporaryRedirect, 307, "", ""},
+		{ErrPermanentRedirect, 308, "", ""}, {ErrNotImplemented, 501, "", ""}, {ErrMethodNotAllowed, 400, "", ""},
+		{ErrContentTypeNotSupported, 415, "", ""}, {ErrCrossOriginRequestBlocked, 400, "", ""},
+		{ErrUnexpected, 400, "", ""}, {ErrInvalid, 400, "", ""}, {ErrRequestEntityTooLarge, 413, "", ""},
+		{ErrBadGateway, 502, "", ""}, {ErrGatewayTimeout, 504, "", ""}, {ErrConflict, 409, "", ""},
+		{ErrServiceUnavailable, 503, "", ""}, {ErrInternal, 500, "", ""},
+		{fmt.Errorf("user 7: %w", ErrNotFound), 404, "", ""},
+		{Invalid("name required"), 400, "", ""},
+		{fmt.Errorf("filter: %w", ErrInvalid), 400, "", ""},
+		{Conflict("label already exists", refused), 409, "label already exists",
+			"label already exists (" + refused.Error() + ")"},
+		{Unavailable(dial), 503, "service unavailable", "service unavailable (" + dial.Error() + ")"},
+		{fmt.Errorf("%s: %w", dial, ErrServiceUnavailable), 503, "service unavailable", ""},
+		{fmt.Errorf("proxy at 10.0.0.2: %w", ErrNotImplemented), 501, "not implemented", ""},
+		// Unknown errors are the application's own failures.
+		{refused, 500, "internal error", ""},
+		{ErrCallback, 500, "internal error", ""}, // without a Callback to call
 	}
 	for _, tt := range tests {
 		a, logs := newApp()
@@ -91,11 +109,17 @@ func TestErrorsBecomeStatusesWithTheMessageAndALogLine(t *testing.T) {
 			return nil, tt.err
 		})
 		got := serve(a, "GET", "/x", "")
-		msg := tt.err.Error()
-		if got.Code != tt.status || got.Body.String() != `"`+msg+`"`+"\n" || got.Header().Get("Location") != "/y" {
+		body, logged := tt.body, tt.log
+		if body == "" {
+			body = tt.err.Error()
+		}
+		if logged == "" {
+			logged = tt.err.Error()
+		}
+		if got.Code != tt.status || got.Body.String() != `"`+body+`"`+"\n" || got.Header().Get("Location") != "/y" {
 			t.Errorf("%v: %d %q", tt.err, got.Code, got.Body)
 		}
-		if want := fmt.Sprintf("192.0.2.1:1234 example.com 9 GET /x %d %s\n", tt.status, msg); logs.String() != want {
+		if want := fmt.Sprintf("192.0.2.1:1234 example.com 9 GET /x %d %s\n", tt.status, logged); logs.String() != want {
 			t.Errorf("%v: log %q, want %q", tt.err, logs, want)
 		}
 	}
@@ -145,11 +169,11 @@ func TestValuesThatCannotBeEncodedAreAnsweredInPlainText(t *testing.T) {
 		return make(chan int), nil
 	})
 	got := serve(a, "GET", "/chan", "")
-	if got.Code != 400 || got.Body.String() != "json: unsupported type: chan int" ||
+	if got.Code != 500 || got.Body.String() != "internal error" ||
 		got.Header().Get("Access-Control-Allow-Origin") != "" {
 		t.Errorf("%d %q %q", got.Code, got.Body, got.Header())
 	}
-	if !strings.HasSuffix(logs.String(), " GET /chan 400 json: unsupported type: chan int\n") {
+	if !strings.HasSuffix(logs.String(), " GET /chan 500 json: unsupported type: chan int\n") {
 		t.Errorf("log %q", logs)
 	}
 }
@@ -169,14 +193,22 @@ func TestCallbackRepliesWriteTheResponseThemselves(t *testing.T) {
 			return errors.New("stream broke")
 		}, ErrCallback
 	})
+	a.Get("/refuses", func(c *Ctx) (any, error) {
+		return Callback(func(w http.ResponseWriter, r *http.Request) error {
+			return Invalid("range not satisfiable")
+		}), ErrCallback
+	})
 	if got := serve(a, "GET", "/ok", ""); got.Code != 202 || got.Body.String() != "custom" {
 		t.Errorf("ok: %d %q", got.Code, got.Body)
 	}
-	if got := serve(a, "GET", "/fails", ""); got.Code != 400 || got.Body.String() != "stream broke" {
+	if got := serve(a, "GET", "/fails", ""); got.Code != 500 || got.Body.String() != "internal error" {
 		t.Errorf("fails: %d %q", got.Code, got.Body)
 	}
-	if !strings.HasSuffix(logs.String(), "GET /fails 400 stream broke\n") {
+	if !strings.HasSuffix(logs.String(), "GET /fails 500 stream broke\n") {
 		t.Errorf("log %q", logs)
+	}
+	if got := serve(a, "GET", "/refuses", ""); got.Code != 400 || got.Body.String() != "range not satisfiable" {
+		t.Errorf("refuses: %d %q", got.Code, got.Body)
 	}
 }
 
@@ -212,6 +244,24 @@ func TestPanicsInCallbacksBecomeACleanInternalServerError(t *testing.T) {
 	}
 	if strings.Join(seen, ",") != "/int: 42,/err: e" {
 		t.Errorf("seen %q", seen)
+	}
+}
+
+// Whatever a request carries into a log line (its path, its host, an error
+// text quoting the body, a panic value) cannot start a line of its own.
+func TestLogLinesCannotBeForged(t *testing.T) {
+	a, logs := newApp()
+	a.Get("/category/:name", func(c *Ctx) (any, error) {
+		return nil, fmt.Errorf("no category %q\n%s", "x", c.Param("name"))
+	})
+	a.Get("/boom/:name", func(c *Ctx) (any, error) { panic("bad\r\n" + c.Param("name")) })
+	serve(a, "GET", "/category/x%0d%0aSet-Cookie:%20a=b%00%ff", "")
+	serve(a, "GET", "/boom/%e2%80%ae", "")
+	want := "192.0.2.1:1234 example.com 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 400 " +
+		"no category \"x\"\\nx\\r\\nSet-Cookie: a=b\\x00\\xff\n" +
+		"192.0.2.1:1234 example.com GET /boom/\\u202e rcv: bad\\r\\n\\u202e\n"
+	if logs.String() != want {
+		t.Errorf("log\n%q, want\n%q", logs, want)
 	}
 }
 
@@ -405,7 +455,7 @@ func TestBodyIsDecodedByItsOwnTypeAndAnsweredInTheNegotiatedOne(t *testing.T) {
 		{"application/xml; charset=utf-8", "application/json", "<item><Name>x</Name><Count>2</Count></item>", "201", "{\"Name\":\"x\",\"Count\":2}\n"},
 		// A body of no known type is read as the negotiated one.
 		{"application/x-www-form-urlencoded", "application/json", `{"Name":"f","Count":3}`, "201", "{\"Name\":\"f\",\"Count\":3}\n"},
-		{"text/plain", "text/plain", "x", "400", "\"content-type not supported\"\n"},
+		{"text/plain", "text/plain", "x", "415", "\"content-type not supported\"\n"},
 		{"application/json", "application/json", `{"Count":"many"}`, "400",
 			"\"json: cannot unmarshal string into Go struct field item.Count of type int64\"\n"},
 		{"application/json", "application/json", ``, "400", "\"EOF\"\n"},
@@ -414,6 +464,51 @@ func TestBodyIsDecodedByItsOwnTypeAndAnsweredInTheNegotiatedOne(t *testing.T) {
 		got := serve(a, "POST", "/items", tt.body, "Content-Type", tt.contentType, "Accept", tt.accept)
 		if fmt.Sprint(got.Code) != tt.status || got.Body.String() != tt.answer {
 			t.Errorf("%s -> %s: %d %q", tt.contentType, tt.accept, got.Code, got.Body)
+		}
+	}
+}
+
+// Gob bodies are refused unless the application lets them in; then a
+// stream that announces more than it holds is refused before the decoder
+// sees it, and a body longer than the limit is not read past it.
+func TestGobBodiesOnlyWhenLetIn(t *testing.T) {
+	var valid bytes.Buffer
+	gob.NewEncoder(&valid).Encode(item{"g", 4})
+	hostile := "\xfc\x40\x00\x00\x00"
+	a, _ := newApp()
+	a.MaxBodyBytes = 1 << 10
+	a.Post("/items", func(c *Ctx) (any, error) {
+		c.SetContentType(c.Accept())
+		var it item
+		err := c.TryParseBody(&it)
+		return it, err
+	})
+	tests := []struct {
+		gobBodies                 bool
+		contentType, accept, body string
+		status                    int
+		answer                    string
+	}{
+		{false, "application/x-gob", "application/json", valid.String(), 415, "\"content-type not supported\"\n"},
+		{false, "application/x-gob", "application/json", hostile, 415, "\"content-type not supported\"\n"},
+		// Read as gob because the answer is to be gob.
+		{false, "text/plain", "application/x-gob", hostile, 415, ""},
+		{true, "application/x-gob", "application/json", valid.String(), 201, "{\"Name\":\"g\",\"Count\":4}\n"},
+		{true, "application/x-gob", "application/json", hostile, 400,
+			"\"gob: a message of 1073741824 bytes announced, 0 follow\"\n"},
+		{true, "application/x-gob", "application/json", "\x01" + strings.Repeat("\x00", 1<<10), 413,
+			"\"request entity too large\"\n"},
+	}
+	for _, tt := range tests {
+		a.GobBodies = tt.gobBodies
+		r := httptest.NewRequest("POST", "/items", strings.NewReader(tt.body))
+		r.ContentLength = -1 // sent in chunks: only reading tells the size
+		r.Header.Set("Content-Type", tt.contentType)
+		r.Header.Set("Accept", tt.accept)
+		got := httptest.NewRecorder()
+		a.ServeHTTP(got, r)
+		if got.Code != tt.status || (tt.answer != "" && got.Body.String() != tt.answer) {
+			t.Errorf("GobBodies %v, %s as %s: %d %q", tt.gobBodies, tt.contentType, tt.accept, got.Code, got.Body)
 		}
 	}
 }
@@ -455,6 +550,7 @@ func TestCreateApplicationIsOnePerProcess(t *testing.T) {
 func FuzzServeHTTP(f *testing.F) {
 	a, _ := newApp()
 	a.MaxBodyBytes = 64
+	a.GobBodies = true // so that the gob check meets what the fuzzer makes
 	a.Get("/users/:id/posts/*rest", func(c *Ctx) (any, error) {
 		id, err := c.ParamUint64("id")
 		return []any{id, c.Param("rest"), c.QueryPage(1), c.QueryFilter(), c.HeaderAttrs()}, err
@@ -472,6 +568,8 @@ func FuzzServeHTTP(f *testing.F) {
 		{"POST", "/users/7", "n=300", "application/json", `{"a":[1,2,{"b":null}]}`},
 		{"POST", "/users/7", "", "application/xml", "<a><b>"},
 		{"POST", "/users/7", "", "application/x-gob", "\x0c\xff\x81\x03\x01\x01"},
+		{"POST", "/users/7", "", "application/x-gob", "\x0e\xff\x81\x04\x01\x02\xff\x82\x00\x01\x0c\x01\x10\x00\x00" +
+			"\x13\xff\x82\x00\x01\x01a\x06string\x0c\x04\x00\x02hi"},
 		{"OPTIONS", "*", "", "", ""},
 	} {
 		f.Add(seed.method, seed.path, seed.query, seed.contentType, seed.body)
@@ -489,4 +587,19 @@ func FuzzServeHTTP(f *testing.F) {
 			t.Errorf("%s %s?%s: %d %q", method, path, query, w.Code, w.Body)
 		}
 	})
+}
+
+func TestReadBodyNeverHoldsMoreThanTheLimit(t *testing.T) {
+	for _, size := range []int{0, 1, 700, 1000, 1001, 5000} {
+		body := &limitedBody{rc: io.NopCloser(strings.NewReader(strings.Repeat("x", size))), left: 1000}
+		b, err := readBody(body, -1, 1000)
+		if cap(b) > 1000 || (size <= 1000 && (err != nil || len(b) != size)) ||
+			(size > 1000 && err != ErrRequestEntityTooLarge) {
+			t.Errorf("%d bytes: %d (cap %d) %v", size, len(b), cap(b), err)
+		}
+	}
+	// A size announced is not room given.
+	if b, err := readBody(strings.NewReader("0123456789"), 1<<30, 32<<20); err != nil || len(b) != 10 || cap(b) > 64<<10 {
+		t.Errorf("announced 1 GiB: %d (cap %d) %v", len(b), cap(b), err)
+	}
 }

@@ -7,6 +7,7 @@ import (
 	"io"
 	"net"
 	"net/http"
+	"strings"
 	"time"
 )
 
@@ -27,7 +28,11 @@ func Do(method, url, token string, body io.Reader, prepare func(r *http.Request)
 //
 // 200, 201 and 202 decode the JSON answer into result (when not nil); 204
 // leaves it. 400 returns badRequest(status, body), or without one the JSON
-// text of the body as the error. 401, 403 and 404 return ErrUnauthorized,
+// text of the body as the error: the other service's words, which a
+// callback that returns them answers as its own failure, 500 "internal
+// error" (badRequest decides what, if anything, the client is told). Every
+// copy of the token in that error is written "***": a service that echoes
+// it must not have it logged. 401, 403 and 404 return ErrUnauthorized,
 // ErrForbidden and ErrNotFound, any other status ErrUnexpected. A service
 // that cannot be reached gives ErrBadGateway, one that does not answer
 // before ctx ends or the client's time-out ErrGatewayTimeout; their message
@@ -37,7 +42,7 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 	result any, badRequest func(status int, body []byte) error) error {
 	req, err := http.NewRequestWithContext(ctx, method, url, body)
 	if err != nil {
-		return &gatewayError{ErrBadGateway, err}
+		return &kindError{kind: ErrBadGateway, cause: err}
 	}
 	if prepare != nil {
 		prepare(req)
@@ -73,13 +78,13 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 			return readError(err)
 		}
 		if badRequest != nil {
-			return badRequest(res.StatusCode, text)
+			return withoutToken(badRequest(res.StatusCode, text), token)
 		}
 		var message string
 		if err := json.Unmarshal(text, &message); err != nil {
 			return err
 		}
-		return errors.New(message)
+		return withoutToken(errors.New(message), token)
 	case http.StatusUnauthorized:
 		return ErrUnauthorized
 	case http.StatusForbidden:
@@ -90,24 +95,33 @@ func DoContext(ctx context.Context, method, url, token string, body io.Reader, p
 	return ErrUnexpected
 }
 
-// gatewayError is a failure to reach another service: it reads as its
-// kind alone, since the response shows it to the client, and keeps the
-// transport's error (with the address) for the log.
-type gatewayError struct {
-	kind  error
-	cause error
+// withoutToken is err with every copy of token in its message masked. It
+// still matches what err matches under errors.Is, so its status stays; it
+// does not unwrap to err, whose text holds the token.
+func withoutToken(err error, token string) error {
+	if err == nil || token == "" || !strings.Contains(err.Error(), token) {
+		return err
+	}
+	return &maskedError{strings.ReplaceAll(err.Error(), token, "***"), err}
 }
 
-func (e *gatewayError) Error() string        { return e.kind.Error() }
-func (e *gatewayError) Is(target error) bool { return target == e.kind }
-func (e *gatewayError) Unwrap() error        { return e.cause }
+type maskedError struct {
+	text string
+	err  error
+}
 
+func (e *maskedError) Error() string        { return e.text }
+func (e *maskedError) Is(target error) bool { return errors.Is(e.err, target) }
+
+// transportError is a failure to reach another service: it reads as its
+// kind alone, since the response shows it to the client, and keeps the
+// transport's error (with the address) for the log.
 func transportError(err error) error {
 	var ne net.Error
 	if errors.Is(err, context.DeadlineExceeded) || (errors.As(err, &ne) && ne.Timeout()) {
-		return &gatewayError{ErrGatewayTimeout, err}
+		return &kindError{kind: ErrGatewayTimeout, cause: err}
 	}
-	return &gatewayError{ErrBadGateway, err}
+	return &kindError{kind: ErrBadGateway, cause: err}
 }
 
 // readError tells a body cut off by the transport (a time-out, a reset)
@@ -118,14 +132,4 @@ func readError(err error) error {
 		return transportError(err)
 	}
 	return err
-}
-
-// logText is err's message, with the detail of a failed call to another
-// service that the message itself leaves out.
-func logText(err error) string {
-	var ge *gatewayError
-	if errors.As(err, &ge) {
-		return err.Error() + " (" + ge.cause.Error() + ")"
-	}
-	return err.Error()
 }

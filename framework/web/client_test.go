@@ -37,7 +37,7 @@ func tokenService(t *testing.T) *httptest.Server {
 			return nil, err
 		}
 		if name == "" {
-			return nil, errors.New("bad name")
+			return nil, Invalid("bad name")
 		}
 		return "created " + name, nil
 	})
@@ -52,6 +52,10 @@ func tokenService(t *testing.T) *httptest.Server {
 		}), ErrCallback
 	})
 	a.Get("/header", func(c *Ctx) (any, error) { return c.Get("X-Custom"), nil })
+	// A careless service that quotes the credentials it refuses.
+	a.Get("/echo", func(c *Ctx) (any, error) {
+		return nil, fmt.Errorf("token rejected: %s, again: %s", c.Get("Authorization"), c.BearerToken())
+	})
 	a.Get("/moved", func(c *Ctx) (any, error) {
 		c.Writer().Header().Set("Location", "/auth")
 		return nil, ErrFound
@@ -143,6 +147,33 @@ func TestDoMapsStatusesToResultsAndErrors(t *testing.T) {
 	if err := Do("GET", s.URL+"/auth", "good", nil, nil, &wrong, nil); err == nil ||
 		err.Error() != "json: cannot unmarshal object into Go value of type int" {
 		t.Errorf("decoding: %v", err)
+	}
+}
+
+// A token the other service echoes is neither answered nor logged, and a
+// bad-request handler's error that quotes it keeps its status.
+func TestDoNeverHandsOnTheToken(t *testing.T) {
+	s := tokenService(t)
+	const token = "SuperSecretToken123"
+	err := Do("GET", s.URL+"/echo", token, nil, nil, nil, nil)
+	if err == nil || err.Error() != "token rejected: Bearer ***, again: ***" {
+		t.Errorf("echo: %v", err)
+	}
+	err = Do("GET", s.URL+"/echo", token, nil, nil, nil, func(status int, body []byte) error {
+		return fmt.Errorf("%d %s: %w", status, body, ErrForbidden)
+	})
+	if err == nil || strings.Contains(err.Error(), token) || !errors.Is(err, ErrForbidden) {
+		t.Errorf("handler: %v", err)
+	}
+
+	a, logs := newApp()
+	a.Get("/me", func(c *Ctx) (any, error) {
+		return nil, DoContext(c.Context(), "GET", s.URL+"/echo", c.BearerToken(), nil, nil, nil, nil)
+	})
+	got := serve(a, "GET", "/me", "", "Authorization", "Bearer "+token)
+	if got.Code != 400 || strings.Contains(got.Body.String(), token) || strings.Contains(logs.String(), token) ||
+		!strings.Contains(logs.String(), " 400 token rejected: Bearer ***") {
+		t.Errorf("answer %d %q, log %q", got.Code, got.Body, logs)
 	}
 }
 

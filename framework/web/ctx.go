@@ -1,10 +1,12 @@
 package web
 
 import (
+	"bytes"
 	"context"
 	"encoding/gob"
 	"encoding/json"
 	"encoding/xml"
+	"errors"
 	"io"
 	"mime/multipart"
 	"net/http"
@@ -28,15 +30,17 @@ type Ctx struct {
 	contentType    string
 	contentTypeSet bool
 
-	resp response
-	body limitedBody
+	resp      response
+	body      limitedBody
+	gobBodies bool
 }
 
 var ctxPool = sync.Pool{New: func() any { return new(Ctx) }}
 
 // acquireCtx takes a context from the pool and binds it to one exchange;
-// the request body is bounded by limit when it is above zero.
-func acquireCtx(w http.ResponseWriter, r *http.Request, ps *Params, limit int64) *Ctx {
+// the request body is bounded by limit when it is above zero, and read as
+// gob only with gobBodies.
+func acquireCtx(w http.ResponseWriter, r *http.Request, ps *Params, limit int64, gobBodies bool) *Ctx {
 	c := ctxPool.Get().(*Ctx)
 	c.resp.reset(w)
 	c.w = &c.resp
@@ -48,6 +52,7 @@ func acquireCtx(w http.ResponseWriter, r *http.Request, ps *Params, limit int64)
 	c.accept, c.acceptRead = "", false
 	c.contentType, c.contentTypeSet = "", false
 	c.body = limitedBody{}
+	c.gobBodies = gobBodies
 	if limit > 0 && r.Body != nil && r.Body != http.NoBody {
 		c.body = limitedBody{rc: r.Body, left: limit}
 		r.Body = &c.body
@@ -238,8 +243,18 @@ func (c *Ctx) queryInt(name string, byDefault int) int {
 
 // TryParseBody decodes the request body into v as JSON, gob or XML: by the
 // request's "Content-Type" when it names one of them, otherwise by
-// ContentType(). Anything else is ErrContentTypeNotSupported.
+// ContentType(). Anything else is ErrContentTypeNotSupported, and so is gob
+// unless the application's GobBodies lets it in. A body that does not
+// decode is a client error (ErrInvalid) with the decoder's text.
 func (c *Ctx) TryParseBody(v any) error {
+	err := c.decodeBody(v)
+	if err == nil || errors.Is(err, ErrContentTypeNotSupported) || errors.Is(err, ErrRequestEntityTooLarge) {
+		return err
+	}
+	return Invalid(err.Error())
+}
+
+func (c *Ctx) decodeBody(v any) error {
 	kind := bodyEncoding(c.header("Content-Type"))
 	if kind == "" {
 		kind = bodyEncoding(c.ContentType())
@@ -252,11 +267,27 @@ func (c *Ctx) TryParseBody(v any) error {
 	case "application/json":
 		return json.NewDecoder(body).Decode(v)
 	case "application/x-gob":
-		return gob.NewDecoder(body).Decode(v)
+		return c.decodeGob(body, v)
 	case "application/xml":
 		return xml.NewDecoder(body).Decode(v)
 	}
 	return ErrContentTypeNotSupported
+}
+
+// decodeGob reads the body whole and lets the gob decoder at it only once
+// checkGob has found every size the stream announces backed by its bytes.
+func (c *Ctx) decodeGob(body io.Reader, v any) error {
+	if !c.gobBodies {
+		return ErrContentTypeNotSupported
+	}
+	stream, err := readBody(body, c.r.ContentLength, c.body.left)
+	if err != nil {
+		return err
+	}
+	if err := checkGob(stream); err != nil {
+		return err
+	}
+	return gob.NewDecoder(bytes.NewReader(stream)).Decode(v)
 }
 
 // bodyEncoding names the decoder of a content type, or "" for none.

@@ -3,6 +3,7 @@ package web
 import (
 	"bytes"
 	"encoding/gob"
+	"errors"
 	"fmt"
 	"math"
 	"mime/multipart"
@@ -19,7 +20,7 @@ func bound(method, target, body string, ps Params, headers ...string) (*Ctx, *ht
 		r.Header.Set(headers[i], headers[i+1])
 	}
 	w := httptest.NewRecorder()
-	return acquireCtx(w, r, &ps, DefaultMaxBodyBytes), w
+	return acquireCtx(w, r, &ps, DefaultMaxBodyBytes, true), w
 }
 
 func TestQueryValuesAndPages(t *testing.T) {
@@ -72,6 +73,9 @@ func TestTypedGettersParseOrFailWithZero(t *testing.T) {
 		got, err := tt.got()
 		if got != tt.want || fmt.Sprint(err) != map[bool]string{true: "<nil>", false: tt.err}[tt.err == ""] {
 			t.Errorf("%s: %v %v, want %v %q", tt.name, got, err, tt.want, tt.err)
+		}
+		if err != nil && !errors.Is(err, ErrInvalid) {
+			t.Errorf("%s: %v is not a client error", tt.name, err)
 		}
 	}
 }
@@ -147,7 +151,7 @@ func TestTryParseBodyByContentType(t *testing.T) {
 		{"application/xml", "<login><ID>x</ID></login>", login{}, `strconv.ParseUint: parsing "x": invalid syntax`},
 		{"application/xml", "<login><ID>", login{}, "XML syntax error on line 1: unexpected EOF"},
 		{"application/x-gob", gobBody.String(), login{"gob", 3, nil}, ""},
-		{"application/x-gob", gobBody.String()[:gobBody.Len()-2], login{}, "unexpected EOF"},
+		{"application/x-gob", gobBody.String()[:gobBody.Len()-2], login{}, "gob: a message of 10 bytes announced, 8 follow"},
 		{"application/octet-stream", "x", login{}, "content-type not supported"},
 		{"text/plain", "x", login{}, "content-type not supported"},
 		{"", "x", login{}, "content-type not supported"},
@@ -159,6 +163,9 @@ func TestTryParseBodyByContentType(t *testing.T) {
 		if fmt.Sprint(err) != map[bool]string{true: "<nil>", false: tt.err}[tt.err == ""] ||
 			(err == nil && !reflect.DeepEqual(got, tt.want)) {
 			t.Errorf("%s: %+v %v", tt.contentType, got, err)
+		}
+		if err != nil && !errors.Is(err, ErrInvalid) && err != ErrContentTypeNotSupported {
+			t.Errorf("%s: %v is not a client error", tt.contentType, err)
 		}
 	}
 }
@@ -242,6 +249,12 @@ func TestTryParseFillsTargetsOrExplains(t *testing.T) {
 		if fmt.Sprint(err) != map[bool]string{true: "<nil>", false: tt.err}[tt.err == ""] {
 			t.Errorf("%q into %T: %v, want %q", tt.text, tt.target, err, tt.err)
 		}
+		// Text that is no value is the client's fault; a target that takes
+		// none is the caller's.
+		callers := strings.HasPrefix(tt.err, "TryParse(") || strings.Contains(tt.err, "unsupported type")
+		if err != nil && errors.Is(err, ErrInvalid) == callers {
+			t.Errorf("%q into %T: client error %v", tt.text, tt.target, !callers)
+		}
 		if tt.check != nil && !tt.check() {
 			t.Errorf("%q into %T: target not as expected", tt.text, tt.target)
 		}
@@ -260,7 +273,7 @@ func FuzzCtxParsers(f *testing.F) {
 		r.URL.RawQuery = text
 		r.Header.Set("Attrs", text)
 		r.Header.Set("Authorization", text)
-		c := acquireCtx(httptest.NewRecorder(), r, &Params{{"v", text}}, 0)
+		c := acquireCtx(httptest.NewRecorder(), r, &Params{{"v", text}}, 0, false)
 		defer c.release()
 
 		var i8 int8

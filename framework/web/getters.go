@@ -6,12 +6,12 @@ import "strconv"
 // integer or a floating-point number of their type's size, or as a boolean
 // ("1", "t", "T", "TRUE", "true", "True" and their false forms). A missing
 // value is the empty text and fails; on failure the value is zero and the
-// error is strconv's.
+// error, a client error (ErrInvalid), reads as strconv's.
 
 func parseSigned[T int | int8 | int16 | int32 | int64](s string, bits int) (T, error) {
 	v, err := strconv.ParseInt(s, 10, bits)
 	if err != nil {
-		return 0, err
+		return 0, Invalid(err.Error())
 	}
 	return T(v), nil
 }
@@ -19,7 +19,7 @@ func parseSigned[T int | int8 | int16 | int32 | int64](s string, bits int) (T, e
 func parseUnsigned[T uint | uint8 | uint16 | uint32 | uint64](s string, bits int) (T, error) {
 	v, err := strconv.ParseUint(s, 10, bits)
 	if err != nil {
-		return 0, err
+		return 0, Invalid(err.Error())
 	}
 	return T(v), nil
 }
@@ -27,12 +27,18 @@ func parseUnsigned[T uint | uint8 | uint16 | uint32 | uint64](s string, bits int
 func parseFloat[T float32 | float64](s string, bits int) (T, error) {
 	v, err := strconv.ParseFloat(s, bits)
 	if err != nil {
-		return 0, err
+		return 0, Invalid(err.Error())
 	}
 	return T(v), nil
 }
 
-func parseBool(s string, _ int) (bool, error) { return strconv.ParseBool(s) }
+func parseBool(s string, _ int) (bool, error) {
+	v, err := strconv.ParseBool(s)
+	if err != nil {
+		return false, Invalid(err.Error())
+	}
+	return v, nil
+}
 
 // ParamInt returns the path parameter name as int.
 func (c *Ctx) ParamInt(name string) (int, error) { return parseSigned[int](c.Param(name), 0) }

@@ -159,3 +159,52 @@ func (b *limitedBody) Read(p []byte) (int, error) {
 }
 
 func (b *limitedBody) Close() error { return b.rc.Close() }
+
+// readBody reads a request body to its end into a buffer that never grows
+// beyond limit bytes (when limit is above zero): a body that goes on past
+// it fails, bounded, with the error of a limitedBody. The announced size
+// only helps a small body to its buffer at once: a large one has to
+// arrive before it is given room.
+func readBody(r io.Reader, size, limit int64) ([]byte, error) {
+	const trustedSize = 64 << 10
+	capacity := int64(bytes.MinRead)
+	if size > 0 {
+		capacity = size
+		if capacity > trustedSize {
+			capacity = trustedSize
+		}
+	}
+	if limit > 0 && capacity > limit {
+		capacity = limit
+	}
+	b := make([]byte, 0, capacity)
+	var probe [1]byte
+	for {
+		if len(b) == cap(b) {
+			grown := 2 * int64(cap(b))
+			if limit > 0 && grown > limit {
+				grown = limit
+			}
+			if grown == int64(cap(b)) {
+				// Full at the limit: the body has to end here.
+				switch _, err := io.ReadFull(r, probe[:]); err {
+				case io.EOF:
+					return b, nil
+				case nil:
+					return nil, ErrRequestEntityTooLarge
+				default:
+					return nil, err
+				}
+			}
+			b = append(make([]byte, 0, grown), b...)
+		}
+		n, err := r.Read(b[len(b):cap(b)])
+		b = b[:len(b)+n]
+		if err == io.EOF {
+			return b, nil
+		}
+		if err != nil {
+			return nil, err
+		}
+	}
+}

@@ -2,11 +2,13 @@
 // generated application: it answers GET requests that carry a known bearer
 // token with {"userID": ..., "userRight": ...}, and 401 otherwise.
 //
-//	tokend -addr-file FILE TOKEN=USERID:RIGHT[:DELAY]...
+//	tokend -addr-file FILE TOKEN=USERID:RIGHT[:DELAY]... TOKEN=reject...
 //
 // It listens on a free loopback port and writes "127.0.0.1:PORT" to FILE
 // once it accepts connections. A DELAY (a Go duration) holds the answer
-// back that long, to stand for a slow service.
+// back that long, to stand for a slow service. A token to reject is
+// answered 400 with the JSON string "token rejected: " and the request's
+// Authorization header, as a careless service might.
 package main
 
 import (
@@ -29,15 +31,20 @@ type holder struct {
 	UserID    uint64 `json:"userID"`
 	UserRight int64  `json:"userRight"`
 	delay     time.Duration
+	reject    bool
 }
 
 func parse(args []string) (map[string]holder, error) {
 	tokens := map[string]holder{}
 	for _, arg := range args {
 		token, rest, ok := strings.Cut(arg, "=")
+		if ok && token != "" && rest == "reject" {
+			tokens[token] = holder{reject: true}
+			continue
+		}
 		parts := strings.Split(rest, ":")
 		if !ok || token == "" || len(parts) < 2 || len(parts) > 3 {
-			return nil, fmt.Errorf("%q: want TOKEN=USERID:RIGHT[:DELAY]", arg)
+			return nil, fmt.Errorf("%q: want TOKEN=USERID:RIGHT[:DELAY] or TOKEN=reject", arg)
 		}
 		var h holder
 		var err error
@@ -62,7 +69,7 @@ func main() {
 	flag.Parse()
 	tokens, err := parse(flag.Args())
 	if err != nil || *addrFile == "" {
-		log.Fatalf("tokend: %v (usage: tokend -addr-file FILE TOKEN=USERID:RIGHT[:DELAY]...)", err)
+		log.Fatalf("tokend: %v (usage: tokend -addr-file FILE TOKEN=USERID:RIGHT[:DELAY]|reject...)", err)
 	}
 	ln, err := net.Listen("tcp", "127.0.0.1:0")
 	if err != nil {
@@ -73,6 +80,12 @@ func main() {
 		h, ok := tokens[strings.TrimPrefix(auth, "Bearer ")]
 		if r.Method != http.MethodGet || !strings.HasPrefix(auth, "Bearer ") || !ok {
 			w.WriteHeader(http.StatusUnauthorized)
+			return
+		}
+		if h.reject {
+			w.Header().Set("Content-Type", "application/json")
+			w.WriteHeader(http.StatusBadRequest)
+			json.NewEncoder(w).Encode("token rejected: " + auth)
 			return
 		}
 		if h.delay > 0 {

@@ -1,7 +1,9 @@
 #include "code/repository.h"
 
 #include <algorithm>
+#include <set>
 
+#include "base/quote.h"
 #include "stub/modules.h"
 
 namespace code {
@@ -35,11 +37,11 @@ base::Error Repository::write(const std::string& key, const model::Model& m, con
   std::string body;
   body.reserve(32 * 1024);
   Emitter e(body);
-  Write(e, *v);
+  Write(e, *v, views.keys());
   return WriteSource(key, m, body);
 }
 
-void Repository::Write(Emitter& e, const RepositoryViews& v) const {
+void Repository::Write(Emitter& e, const RepositoryViews& v, const TableKeyIndex& keys) const {
   e.Set("Model", v.Model).Set("camel", v.camel).Set("plural", v.plural);
   e.Set("pluralVariable", v.pluralVariable).Set("table", v.table);
   e.Set("module", moduleName).Set("framework", stub::frameworkModule);
@@ -97,6 +99,8 @@ void Repository::Write(Emitter& e, const RepositoryViews& v) const {
     e.End();
   }
   if (!v.links.empty()) modelLinks(e, v);  // ends each method with its own separator
+  modelRefused(e, v, keys);
+  e.End();
   modelTryParse(e);
   e.End();
   modelTryParseKey(e, v);
@@ -164,6 +168,39 @@ void Repository::modelStruct(Emitter& e, const RepositoryViews& v) const {
     e.Line("uint64");
   }
   e.Line("}");
+}
+
+std::string Repository::refusedBy(const Link& l) { return "r.refused" + l.join.ModelName; }
+
+// One method per table the file writes to: its own, and the join table of
+// each link. Each holds the keys of its table, so that a write they refuse
+// is answered with the field the client sent (tableKeys.refused of the
+// repository package).
+void Repository::modelRefused(Emitter& e, const RepositoryViews& v, const TableKeyIndex& keys) const {
+  auto method = [&](std::string_view name, const model::Model& m) {
+    e.Set("method", std::string(name.substr(2))).Set("keysTable", m.TableName());
+    e.Line("// $method$ tells the client which field a write to `$keysTable$` was refused for");
+    e.Line("func (r *$Model$Repository) $method$(err error) error {");
+    const std::vector<TableKey>& tableKeys = keys.Of(m);
+    if (tableKeys.empty()) {
+      e.Line("\treturn tableKeys{}.refused(err)");
+    } else {
+      e.Line("\treturn tableKeys{");
+      for (const TableKey& k : tableKeys) {
+        e.Set("key", base::Quote(k.name)).Set("fields", base::Quote(k.fields));
+        e.Set("referencedBy", base::Quote(k.referencedBy)).Line("\t\t{$key$, $fields$, $referencedBy$},");
+      }
+      e.Line("\t}.refused(err)");
+    }
+    e.Line("}");
+  };
+  method(kRefused, v.m);
+  std::set<std::string> joins;
+  for (const Link& l : v.links) {
+    if (!joins.insert(l.join.ModelName).second) continue;  // one join model may serve several links
+    e.End();
+    method(refusedBy(l), l.join);
+  }
 }
 
 }  // namespace code

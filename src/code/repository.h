@@ -5,12 +5,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "code/emitter.h"
 #include "code/generator.h"
 #include "code/facts.h"
 #include "code/repository_methods.h"
 #include "code/repository_views.h"
+#include "code/table_keys.h"
 
 namespace code {
 
@@ -23,8 +25,9 @@ class Repository : public Generator {
   base::Error Create(const std::string& key, const ViewIndex& views) const;
   base::Error create(const std::string& key, const model::Model& m, const model::ModelCollection& models) const;
 
-  // The whole file after the header, for the views of one model.
-  void Write(Emitter& e, const RepositoryViews& v) const;
+  // The whole file after the header, for the views of one model and the
+  // keys of the tables it writes.
+  void Write(Emitter& e, const RepositoryViews& v, const TableKeyIndex& keys) const;
 
   bool withoutPool = false;  // allocate records directly instead of from the model pools
 
@@ -59,6 +62,7 @@ class Repository : public Generator {
   void linkDestroy(Emitter& e, const RepositoryViews& v, const Link& l) const;
   void linkSubGet(Emitter& e, const RepositoryViews& v, const Link& l) const;
   void linkSubUpdate(Emitter& e, const RepositoryViews& v, const Link& l) const;
+  void modelRefused(Emitter& e, const RepositoryViews& v, const TableKeyIndex& keys) const;
   void modelTryParse(Emitter& e) const;
   void modelTryParseKey(Emitter& e, const RepositoryViews& v) const;
 
@@ -68,15 +72,20 @@ class Repository : public Generator {
   void rowsLoop(Emitter& e, const RepositoryViews& v, const model::AttributeCollection& scan) const;
   void rowTail(Emitter& e, const RepositoryViews& v, const model::AttributeCollection& scan) const;
   void queryError(Emitter& e) const;
-  // `checked`: the statement's error was tested already.
-  void execTail(Emitter& e, bool checked = false) const;
+  // `checked`: the statement's error was tested already. `refused` names
+  // the method that tells the client which key refused the statement.
+  void execTail(Emitter& e, bool checked = false, std::string_view refused = kRefused) const;
   void nothingToUpdate(Emitter& e) const;
   void keyBlock(Emitter& e, const RepositoryViews& v, const model::Attribute& key) const;
   void insertedKey(Emitter& e, const RepositoryViews& v, const model::AttributeCollection& columns) const;
+  // The method that answers for the keys of the model's own table, and the
+  // one for those of a link's join table.
+  static constexpr std::string_view kRefused = "r.refused";
+  static std::string refusedBy(const Link& l);
   void constants(Emitter& e, const NamedOperation& op) const;
   std::string orderBy(const RepositoryViews& v, const NamedOperation& op) const;
   void transactionHead(Emitter& e) const;
-  void transactionTail(Emitter& e) const;
+  void transactionTail(Emitter& e, std::string_view refused) const;
 };
 
 // newRepository(moduleName, verbose, force, withoutPool)

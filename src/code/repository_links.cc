@@ -172,10 +172,10 @@ void Repository::transactionHead(Emitter& e) const {
   e.Para("\tvar totalAffected int64 = 0");
 }
 
-void Repository::transactionTail(Emitter& e) const {
+void Repository::transactionTail(Emitter& e, std::string_view refused) const {
   e.Line("\t\tif err != nil {");
   e.Line("\t\t\trollback(tx)");
-  e.Line("\t\t\treturn 0, err");
+  e.Set("refused", std::string(refused)).Line("\t\t\treturn 0, $refused$(err)");
   e.Para("\t\t}");
   e.Para("\t\trowsAffected, err := result.RowsAffected()");
   e.Line("\t\tif err != nil {");
@@ -233,7 +233,7 @@ void Repository::linkCreate(Emitter& e, const RepositoryViews& v, const Link& l)
   e.Put("\t\tresult, err := stmtExec(stmt, ");
   e.out() += values;
   e.Para(")");
-  transactionTail(e);
+  transactionTail(e, refusedBy(l));
 }
 
 void Repository::linkDestroy(Emitter& e, const RepositoryViews& v, const Link& l) const {
@@ -247,7 +247,7 @@ void Repository::linkDestroy(Emitter& e, const RepositoryViews& v, const Link& l
   e.Put("\t\tresult, err := stmtExec(stmt, ");
   e.out() += JoinValues(v, l, keys);
   e.Para(")");
-  transactionTail(e);
+  transactionTail(e, refusedBy(l));
 }
 
 void Repository::linkSubGet(Emitter& e, const RepositoryViews& v, const Link& l) const {
@@ -309,7 +309,7 @@ void Repository::linkSubUpdate(Emitter& e, const RepositoryViews& v, const Link&
   e.Put("\tresult, err := exec(sqlx, ");
   e.out() += JoinLists(set, where);
   e.Para(")");
-  execTail(e);
+  execTail(e, false, refusedBy(l));
 }
 
 }  // namespace code

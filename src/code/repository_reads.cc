@@ -290,7 +290,8 @@ void Repository::constants(Emitter& e, const NamedOperation& op) const {
 }
 
 // The ordering of a named query, translated now against the table
-// columns; a key that names none is logged and the text so far is used.
+// columns. Reading the views refused every ordering that does not
+// translate; should one slip through, it is logged and left out.
 std::string Repository::orderBy(const RepositoryViews& v, const NamedOperation& op) const {
   std::string sql;
   base::Error err = utils::SqlOrderBy(op.orderBy, sql, "", [&](std::string_view key) -> base::Result<utils::OrderKey> {

@@ -162,8 +162,9 @@ base::Error CheckWhereSyntax(const RepositoryViews& v, std::string_view annotati
   return {};
 }
 
-// Every name of an ordering must be a column; "ORDER BY" with nothing
-// after it cannot run.
+// Every name of an ordering must be a column, and the ordering columns
+// with their directions between commas; anything else leaves SQL that
+// cannot run.
 base::Error CheckOrderBy(const RepositoryViews& v, std::string_view annotation, const model::Tag& tag) {
   const std::string orderBy = tag.Value("orderBy");
   if (orderBy.empty()) return {};
@@ -181,7 +182,8 @@ base::Error CheckOrderBy(const RepositoryViews& v, std::string_view annotation, 
     return base::Errorf("model {}: {} {}: orderBy \"{}\" names {}, which is not an attribute with a column", v.Model,
                         annotation, tag.Name(), orderBy, unknown);
   }
-  return base::Errorf("model {}: {} {}: orderBy \"{}\" names no column", v.Model, annotation, tag.Name(), orderBy);
+  return base::Errorf("model {}: {} {}: orderBy \"{}\" is not columns, each with asc or desc, between commas",
+                      v.Model, annotation, tag.Name(), orderBy);
 }
 
 base::Error CheckUpdate(const RepositoryViews& v, const NamedOperation& op) {
@@ -327,6 +329,11 @@ const base::Result<RepositoryViews>& ViewIndex::Of(const model::Model& m) const 
     }
   }
   return others_.emplace_back(ReadRepositoryViews(m, links_));
+}
+
+const TableKeyIndex& ViewIndex::keys() const {
+  if (!keys_) keys_.emplace(models_);
+  return *keys_;
 }
 
 }  // namespace code

@@ -12,6 +12,7 @@
 
 #include "base/result.h"
 #include "code/facts.h"
+#include "code/table_keys.h"
 #include "model/records.h"
 
 namespace code {
@@ -83,8 +84,12 @@ class ViewIndex {
   // other model is read at each call.
   const base::Result<RepositoryViews>& Of(const model::Model& m) const;
 
+  // The keys of the collection's tables, read when first asked for.
+  const TableKeyIndex& keys() const;
+
  private:
   model::ModelCollection models_;
+  mutable std::optional<TableKeyIndex> keys_;
   LinkIndex links_;
   mutable std::vector<std::optional<base::Result<RepositoryViews>>> read_;  // by collection index
   mutable std::deque<base::Result<RepositoryViews>> others_;

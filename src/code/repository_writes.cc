@@ -30,10 +30,10 @@ bool IsConstant(const NamedOperation& op, std::string_view name) {
 
 }  // namespace
 
-void Repository::execTail(Emitter& e, bool checked) const {
+void Repository::execTail(Emitter& e, bool checked, std::string_view refused) const {
   if (!checked) {
     e.Line("\tif err != nil {");
-    e.Line("\t\treturn 0, err");
+    e.Set("refused", std::string(refused)).Line("\t\treturn 0, $refused$(err)");
     e.Para("\t}");
   }
   e.Para("\trowsAffected, err := result.RowsAffected()");
@@ -89,7 +89,7 @@ void Repository::insertedKey(Emitter& e, const RepositoryViews& v, const Attribu
     return execTail(e);
   }
   e.Line("\tif err != nil {");
-  e.Line("\t\treturn 0, err");
+  e.Set("refused", std::string(kRefused)).Line("\t\treturn 0, $refused$(err)");
   e.Para("\t}");
   e.Para("\tinsertID, err := result.LastInsertId()");
   e.Line("\tif err != nil {");

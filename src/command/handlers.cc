@@ -115,7 +115,7 @@ base::Error runDb(cmd::Command&, const Args& args) {
         if (!typed.ok()) return typed.error();
         username = std::move(*typed);
       }
-      base::Result<std::string> password = ReadPassword(STDIN_FILENO, STDOUT_FILENO);
+      base::Result<std::string> password = AdminPassword(STDIN_FILENO, STDOUT_FILENO);
       if (!password.ok()) return password.error();
       return db.CreateSchema(username, *password, Flags().addr);
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -76,7 +77,10 @@ base::Result<std::string> ReadSecretLine(int fd) {
 base::Result<std::string> ReadWithoutEcho(int fd) {
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  if (!::isatty(fd)) return base::Error("the password is read from a terminal, and standard input is not one");
+  if (!::isatty(fd)) {
+    return base::Errorf("the password is read from a terminal or from {}, and standard input is not a terminal",
+                        kAdminPasswordVariable);
+  }
   termios saved;
   if (::tcgetattr(fd, &saved) != 0) return Errno(errno);
   termios quiet = saved;
@@ -107,6 +111,13 @@ base::Result<std::string> ReadPassword(int in, int out) {
   if (!password.ok()) return password.error();
   if (password->empty()) return base::Error("password required");
   return password;
+}
+
+base::Result<std::string> AdminPassword(int in, int out) {
+  if (const char* password = std::getenv(kAdminPasswordVariable); password != nullptr && *password != '\0') {
+    return std::string(password);
+  }
+  return ReadPassword(in, out);
 }
 
 }  // namespace command

@@ -22,7 +22,6 @@
 #include "route/route.h"
 #include "utils/files.h"
 #include "web/application.h"
-#include "web/client.h"
 #include "web/server.h"
 
 namespace command {
@@ -127,9 +126,6 @@ base::Error runServe(cmd::Command&, const Args&) {
     if (base::Error err = PrepareSocket(address)) return err;
   }
   app.SetCORS(middleware::Cors);
-  // A call to another service (the token verification) is part of the
-  // request: it ends when the answer is due.
-  if (server.WriteTimeout > 0) web::DefaultClient().Timeout = Seconds(server.WriteTimeout);
   base::Log().Printf("{}({}) {}:{}", name, ::getpid(), network, address);
 
   SignalStop signals;

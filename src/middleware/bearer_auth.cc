@@ -1,5 +1,6 @@
 #include "middleware/middleware.h"
 #include "repository/data_repository.h"
+#include "web/later.h"
 
 namespace middleware {
 namespace {
@@ -24,18 +25,41 @@ base::Error withoutToken(const base::Error& err, std::string_view token) {
   return base::Error(std::move(masked));
 }
 
+// The verification service's share of the request's remaining time.
+web::ClientClock::time_point lookupDeadline(web::ClientClock::time_point requestDeadline) {
+  if (requestDeadline == web::ClientClock::time_point::max()) return requestDeadline;
+  const web::ClientClock::time_point now = web::ClientClock::now();
+  if (requestDeadline <= now) return now;
+  return now + (requestDeadline - now) / 4 * 3;
+}
+
+// The rest of the chain, once the caller is known.
+web::Reply authorized(web::Ctx& ctx, const model::Auth& auth, const std::vector<int64_t>& rights,
+                      const web::Next& next) {
+  ctx.Init(auth.UserID, auth.UserRight);
+  for (int64_t right : rights) {
+    if (right < 1 || (right & auth.UserRight) <= 0) return web::ErrForbidden;
+  }
+  web::Reply reply = next(ctx);
+  after(ctx);
+  return reply;
+}
+
 }  // namespace
 
-base::Error bearerAuth(web::Ctx& ctx, const std::vector<int64_t>& rights) {
+web::Reply bearerAuth(web::Ctx& ctx, const std::vector<int64_t>& rights, const web::Next& next) {
   std::string_view token = ctx.BearerToken();
   if (token.empty()) return web::ErrUnauthorized;
-  base::Result<model::Auth> auth = repository::CreateDataRepository().GetAuthByAccessToken(std::string(token));
-  if (!auth.ok()) return withoutToken(auth.error(), token);
-  ctx.Init(auth->UserID, auth->UserRight);
-  for (int64_t right : rights) {
-    if (right < 1 || (right & auth->UserRight) <= 0) return web::ErrForbidden;
-  }
-  return {};
+  return web::Reply::Later([&ctx, &rights, &next, token = std::string(token)](const web::Resume& resume) {
+    repository::CreateDataRepository().GetAuthByAccessToken(
+        resume.Executor(), lookupDeadline(resume.Deadline()), token,
+        [&ctx, &rights, &next, token, resume](base::Result<model::Auth> auth) {
+          resume.Finish([&]() -> web::Reply {
+            if (!auth.ok()) return withoutToken(auth.error(), token);
+            return authorized(ctx, *auth, rights, next);
+          });
+        });
+  });
 }
 
 }  // namespace middleware

@@ -9,10 +9,7 @@ web::Next Chain(web::Next next, std::vector<int64_t> rights) {
       ctx.SetOrigin(origin);
     }
     before(ctx);
-    if (base::Error err = bearerAuth(ctx, rights)) return err;
-    web::Reply reply = next(ctx);
-    after(ctx);
-    return reply;
+    return bearerAuth(ctx, rights, next);
   };
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cctype>
 
 #include "config/config.h"
@@ -25,51 +24,48 @@ bool allOf(std::string_view s, Pred pred) {
   return true;
 }
 
-bool isHostByte(int c) { return std::isalnum(c) || c == '-' || c == '.'; }
-bool isSchemeByte(int c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }
+bool isLabelByte(int c) { return std::isalnum(c) || c == '-'; }
 
 struct Origin {
-  std::string_view host;  // IPv6 literals keep their brackets
+  std::string_view host;
   std::string_view port;  // empty when the origin names none
 };
 
-// Splits "scheme://host[:port]", the only form an origin takes besides
-// "null"; false for anything else (paths, user names, stray bytes).
+// Splits "http://host[:port]" or "https://host[:port]", the host a name of
+// letters, digits and "-" in labels that are not empty; anything else
+// (another scheme, "null", a path, a user, an address in brackets) is no
+// origin that can be admitted.
 bool splitOrigin(std::string_view origin, Origin& out) {
-  size_t sep = origin.find("://");
-  if (sep == std::string_view::npos || sep == 0 || !allOf(origin.substr(0, sep), isSchemeByte)) return false;
-  std::string_view rest = origin.substr(sep + 3);
-  size_t hostEnd;
-  if (!rest.empty() && rest.front() == '[') {
-    hostEnd = rest.find(']');
-    if (hostEnd == std::string_view::npos) return false;
-    ++hostEnd;
-    if (!allOf(rest.substr(1, hostEnd - 2), [](int c) { return std::isxdigit(c) || c == ':' || c == '.'; })) {
+  std::string_view rest;
+  if (origin.starts_with("https://")) rest = origin.substr(8);
+  else if (origin.starts_with("http://")) rest = origin.substr(7);
+  else return false;
+  size_t colon = rest.find(':');
+  out.host = rest.substr(0, colon);
+  if (colon != std::string_view::npos) {
+    out.port = rest.substr(colon + 1);
+    if (out.port.empty() || out.port.size() > 5 || !allOf(out.port, [](int c) { return std::isdigit(c) != 0; })) {
       return false;
     }
-  } else {
-    hostEnd = std::min(rest.find(':'), rest.size());
-    if (!allOf(rest.substr(0, hostEnd), isHostByte)) return false;
   }
-  out.host = rest.substr(0, hostEnd);
-  if (out.host.empty()) return false;
-  rest = rest.substr(hostEnd);
-  if (rest.empty()) return true;
-  if (rest.front() != ':') return false;
-  out.port = rest.substr(1);
-  return !out.port.empty() && allOf(out.port, [](int c) { return std::isdigit(c) != 0; });
+  for (std::string_view host = out.host;;) {
+    size_t dot = host.find('.');
+    std::string_view label = host.substr(0, dot);
+    if (label.empty() || !allOf(label, isLabelByte)) return false;
+    if (dot == std::string_view::npos) return true;
+    host.remove_prefix(dot + 1);
+  }
 }
 
 }  // namespace
 
 bool checkOrigin(std::string_view origin, std::string_view domain) {
-  if (domain.empty()) return true;
   Origin o;
   if (!splitOrigin(origin, o)) return false;
-  if (equalFold(o.host, "localhost") && o.port == "3000") return true;
-  // The domain itself or a subdomain: "example.com" must not admit
-  // "evil-example.com".
-  if (equalFold(o.host, domain)) return true;
+  if (domain.empty() || (equalFold(o.host, "localhost") && o.port == "3000") || equalFold(o.host, domain)) {
+    return true;
+  }
+  // A subdomain: "example.com" must not admit "evil-example.com".
   return o.host.size() > domain.size() && o.host[o.host.size() - domain.size() - 1] == '.' &&
          equalFold(o.host.substr(o.host.size() - domain.size()), domain);
 }
@@ -77,6 +73,9 @@ bool checkOrigin(std::string_view origin, std::string_view domain) {
 bool CheckCors(std::string_view origin) { return checkOrigin(origin, config::App().Domain); }
 
 void Cors(const web::HeaderSetter& set, std::string_view origin, const std::vector<std::string>& methods) {
+  // An origin whose requests are refused is told nothing: without these
+  // headers the browser does not send the request.
+  if (!CheckCors(origin)) return;
   set("Access-Control-Allow-Origin", origin);
   if (!methods.empty()) {
     std::string joined;

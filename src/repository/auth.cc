@@ -18,10 +18,14 @@ struct authReply {
 
 }  // namespace
 
-base::Result<model::Auth> DataRepository::GetAuthByAccessToken(const std::string& accessToken) const {
-  authReply reply;
-  if (base::Error err = web::Do("GET", config::AuthUrl(), accessToken, "", nullptr, &reply)) return err;
-  return model::Auth{reply.userID, reply.userRight};
+void DataRepository::GetAuthByAccessToken(const web::Loop& loop, web::ClientClock::time_point deadline,
+                                          const std::string& accessToken,
+                                          std::function<void(base::Result<model::Auth>)> handler) const {
+  web::AsyncDo<authReply>(loop, deadline, "GET", config::AuthUrl(), accessToken, "", nullptr,
+                          [handler = std::move(handler)](base::Result<authReply> reply) {
+                            if (!reply) return handler(reply.error());
+                            handler(model::Auth{reply->userID, reply->userRight});
+                          });
 }
 
 }  // namespace repository

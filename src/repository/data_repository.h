@@ -5,6 +5,7 @@
 // loaded before any operation runs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/result.h"
 #include "model/auth.h"
 #include "model/table.h"
+#include "web/client.h"
 
 namespace repository {
 
@@ -30,9 +32,12 @@ class DataRepository {
   base::Error Exec(const std::vector<std::string>& keys) const;
   // Brings the live schema to the tables of create.json.
   base::Error Migrate() const;
-  // The user behind `accessToken`, as the token-verification service of the
-  // configuration answers it; its transport, status or decoding error.
-  base::Result<model::Auth> GetAuthByAccessToken(const std::string& accessToken) const;
+  // Asks the token-verification service of the configuration for the user
+  // behind `accessToken`, on `loop` and by `deadline`, and tells `handler`
+  // the answer or its transport, status or decoding error.
+  void GetAuthByAccessToken(const web::Loop& loop, web::ClientClock::time_point deadline,
+                            const std::string& accessToken,
+                            std::function<void(base::Result<model::Auth>)> handler) const;
 
   // The live schema, read from information_schema.
   base::Result<model::TableCollection> getTables() const;

@@ -87,25 +87,34 @@ std::vector<std::string> orderByParse(std::string_view expression) {
 
 base::Error SqlOrderBy(std::string_view expression, std::string& writer, std::string_view prefix,
                        const OrderResolver& resolve) {
-  bool wrote_column = false;
+  enum { kWantKey, kAfterKey, kAfterDirection } state = kWantKey;
+  const base::Error invalid("invalid orderBy");
+  std::string out;
   for (const std::string& token : orderByParse(expression)) {
-    if (token == "asc") {
-      writer += " ASC";
-    } else if (token == "desc") {
-      writer += " DESC";
-    } else if (token == ",") {
-      writer += ", ";
-    } else {
+    if (state == kWantKey && token != ",") {
       base::Result<OrderKey> key = resolve(token);
-      if (!key.ok()) return key.error();
-      writer += prefix;
-      writer += '`';
-      writer += key->column;
-      writer += '`';
-      wrote_column = true;
+      if (!key.ok()) return invalid;
+      out += prefix;
+      out += '`';
+      out += key->column;
+      out += '`';
+      state = kAfterKey;
+    } else if (state != kWantKey && token == ",") {
+      out += ", ";
+      state = kWantKey;
+    } else if (state == kAfterKey && base::AsciiLower(token) == "asc") {
+      out += " ASC";
+      state = kAfterDirection;
+    } else if (state == kAfterKey && base::AsciiLower(token) == "desc") {
+      out += " DESC";
+      state = kAfterDirection;
+    } else {
+      return invalid;
     }
   }
-  return wrote_column ? base::Error() : base::Error("invalid orderby");
+  if (state == kWantKey) return invalid;  // empty, or a comma last
+  writer += out;
+  return {};
 }
 
 namespace {

@@ -44,9 +44,12 @@ struct OrderKey {
 using OrderResolver = std::function<base::Result<OrderKey>(std::string_view key)>;
 
 // Writes an ordering as SQL: each key as prefix`column` through `resolve`,
-// asc and desc (lower case) as " ASC" and " DESC", commas as ", ". Fails
-// with the resolver's error (what was written stays) or "invalid orderby"
-// when no column was written.
+// a direction after it, asc or desc in any letter case, as " ASC" or
+// " DESC", the commas between keys as ", ". The whole ordering is read
+// before anything is written: one that is empty, has a key the resolver
+// refuses or is not keys with optional directions separated by commas fails
+// with "invalid orderBy" and writes nothing. The Go framework's
+// utils.SqlOrderBy is its twin; both read framework/utils/testdata/orderby.tsv.
 base::Error SqlOrderBy(std::string_view expression, std::string& writer, std::string_view prefix,
                        const OrderResolver& resolve);
 

@@ -7,7 +7,9 @@
 // Responses: a value is encoded by the context's content type with status
 // 201 for POST and 200 otherwise; no value gives 204; an error gives the
 // status of errors.h with its message encoded as the body, and a log line.
-// Requests that match no route get NotFound, else 404 "404 page not found\n".
+// A reply that comes later (later.h) is written the same way once it has
+// come. Requests that match no route get NotFound, else 404 "404 page not
+// found\n".
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/printable.h"
 #include "web/ctx.h"
 #include "web/http.h"
 #include "web/pool.h"
@@ -30,6 +33,8 @@
 
 namespace web {
 
+class Connection;
+struct Pending;
 struct Server;
 struct TLSConfig;
 
@@ -75,8 +80,13 @@ class Application {
   // Serves the files below directory `root` at a path ending in "/*filepath".
   void ServeFiles(std::string_view path, std::string root);
 
-  // Dispatches one request.
+  // Dispatches one request and writes its response into `w`; a reply that
+  // comes later is awaited on an event loop of the calling thread's own.
   void ServeHTTP(Response& w, Request& r);
+  // Dispatches one request of a server's connection: conn.Replied() is
+  // called once `w` holds the response, before this returns when the reply
+  // was at hand, else from the thread that ended the work it waited for.
+  void ServeHTTP(Response& w, Request& r, Connection& conn);
 
   // Listens on ("tcp", "host:port") or ("unix", "/path/sock") and serves
   // until the server is shut down or fails; returns the error.
@@ -91,13 +101,32 @@ class Application {
   std::vector<std::string> allowed(std::string_view path, std::string_view requested) const;
 
   Handler NotFound;
+  // Lets TryParseBody read request bodies in gob, for callers that are
+  // trusted; off, such bodies are refused with ErrContentTypeNotSupported
+  // (415). The service of `serve` reads no bodies and keeps it off.
+  bool GobBodies = false;
 
  private:
+  friend class Resume;
+
   void addRoute(std::string_view method, std::string_view path, Next next);
-  void dispatch(Response& w, Request& r, Ctx& ctx, const Next& next);
+  // Dispatches up to the reply: null once it is written, or the request
+  // whose reply comes later, its work not started yet.
+  std::shared_ptr<Pending> begin(Response& w, Request& r);
+  void start(const std::shared_ptr<Pending>& pending, Connection& conn);
+  void launch(const std::shared_ptr<Pending>& pending);
+  void resume(Pending& pending, const std::function<Reply()>& step);
+  void complete(Pending& pending);
+  void respond(Response& w, Request& r, Ctx& ctx, const Reply& reply);
   void recovered(Response& w, Request& r, std::exception_ptr e);
   void unwritable(Response& w, Request& r, Ctx& ctx, const base::Error& err);
   base::Logger& logger();
+  // One line of the log, written printable: most of it comes from the
+  // request (path, host, error texts that quote the body).
+  template <typename... Args>
+  void logf(fmt::format_string<Args...> format, Args&&... args) {
+    logger().Print(base::Printable(fmt::format(format, std::forward<Args>(args)...)));
+  }
   base::Error serve(std::string_view network, std::string_view address, const TLSConfig* tls,
                     const std::vector<Option>& options);
 

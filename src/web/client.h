@@ -1,7 +1,11 @@
 // The client call the services use to reach other JSON services: Do sends
 // one request through a shared client that keeps connections alive, follows
 // redirects and speaks HTTPS with the system's trusted certificates, then
-// maps the answer's status onto the framework's errors.
+// maps the answer's status onto the framework's errors. Every call runs on
+// an event loop: the Async forms on the caller's (a server's), without
+// holding a thread while the other side thinks; the plain forms on a loop
+// of the calling thread's own, waiting for the answer, so that they keep no
+// connection alive for the next call.
 #pragma once
 
 #include <chrono>
@@ -11,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 
@@ -26,11 +31,16 @@ namespace http = boost::beast::http;
 
 using ClientRequest = http::request<http::string_body>;
 using ClientResponse = http::response<http::string_body>;
+using ClientClock = std::chrono::steady_clock;
+// Where a call runs its asynchronous steps.
+using Loop = boost::asio::any_io_executor;
+// Told the answer of a call, once, on one of the loop's threads.
+using ClientHandler = std::function<void(base::Result<ClientResponse>)>;
 
-// An HTTP/1.1 client with a pool of kept-alive connections per host, safe
-// for concurrent use. Like Go's default client it waits as long as the
-// server takes unless Timeout is set; connecting is bounded by 30 seconds
-// and the TLS handshake by 10.
+// An HTTP/1.1 client with a pool of kept-alive connections per host and
+// event loop, safe for concurrent use. Like Go's default client it waits as
+// long as the server takes unless Timeout or a call's deadline says
+// otherwise; connecting is bounded by 30 seconds and the TLS handshake by 10.
 class Client {
  public:
   Client();
@@ -43,17 +53,17 @@ class Client {
   base::Error AddRootCAFile(const std::string& path);
   base::Error AddRootCAPEM(std::string_view pem);
 
-  // Sends req to url and reads the answer, following redirects.
+  // Sends req to url and waits for the answer, following redirects.
   base::Result<ClientResponse> Send(ClientRequest req, const URL& url);
-
-  struct Conn;
-
- private:
-  base::Result<ClientResponse> sendOnce(ClientRequest& req, const URL& url);
-  std::unique_ptr<Conn> take(const URL& url);
-  void giveBack(const URL& url, std::unique_ptr<Conn> conn);
+  // Send without waiting: the exchange runs on `loop`, ends by `deadline`
+  // (connecting included), and tells `handler` the answer. The connections
+  // it keeps alive belong to that loop and serve its later calls.
+  void AsyncSend(const Loop& loop, ClientRequest req, URL url, ClientClock::time_point deadline,
+                 ClientHandler handler);
 
   struct Impl;
+
+ private:
   std::unique_ptr<Impl> impl_;
 };
 
@@ -70,6 +80,17 @@ using BadRequest = std::function<base::Error(int, std::string_view)>;
 base::Result<ClientResponse> DoRaw(std::string_view method, std::string_view url, std::string_view token,
                                    std::string_view body, const Prepare& prepare,
                                    const BadRequest& badRequest);
+// DoRaw without waiting, on `loop`, ending by `deadline`.
+void AsyncDoRaw(const Loop& loop, ClientClock::time_point deadline, std::string_view method, std::string_view url,
+                std::string_view token, std::string_view body, const Prepare& prepare, BadRequest badRequest,
+                ClientHandler handler);
+
+// Whether the answer's body holds the result: not for 204, nor for a 400
+// the bad-request handler let pass.
+inline bool carriesResult(const ClientResponse& res) {
+  const int status = res.result_int();
+  return status != 204 && status != 400;
+}
 
 // Sends method url with body; without `prepare` "Content-Type" and
 // "Accept" are "application/json"; a token is sent as "Authorization:
@@ -83,8 +104,7 @@ base::Error Do(std::string_view method, std::string_view url, std::string_view t
                const Prepare& prepare, T* result, const BadRequest& badRequest = nullptr) {
   auto res = DoRaw(method, url, token, body, prepare, badRequest);
   if (!res) return res.error();
-  int status = res->result_int();
-  if (status == 204 || status == 400 || result == nullptr) return {};  // 400: the handler had its say
+  if (result == nullptr || !carriesResult(*res)) return {};
   return json::Decode(res->body(), *result);
 }
 
@@ -93,6 +113,23 @@ inline base::Error Do(std::string_view method, std::string_view url, std::string
                       const BadRequest& badRequest = nullptr) {
   auto res = DoRaw(method, url, token, body, prepare, badRequest);
   return res ? base::Error() : res.error();
+}
+
+// Do without waiting: runs on `loop`, ends by `deadline`, and tells
+// `handler` the decoded answer or the error Do would return.
+template <typename T>
+void AsyncDo(const Loop& loop, ClientClock::time_point deadline, std::string_view method, std::string_view url,
+             std::string_view token, std::string_view body, const Prepare& prepare,
+             std::function<void(base::Result<T>)> handler, BadRequest badRequest = nullptr) {
+  AsyncDoRaw(loop, deadline, method, url, token, body, prepare, std::move(badRequest),
+             [handler = std::move(handler)](base::Result<ClientResponse> res) {
+               if (!res) return handler(res.error());
+               T result{};
+               if (carriesResult(*res)) {
+                 if (base::Error err = json::Decode(res->body(), result)) return handler(err);
+               }
+               handler(std::move(result));
+             });
 }
 
 }  // namespace web

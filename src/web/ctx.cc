@@ -4,7 +4,7 @@
 
 namespace web {
 
-void Ctx::reset(Response* w, web::Request* r, const Params* params) {
+void Ctx::reset(Response* w, web::Request* r, const Params* params, bool gobBodies) {
   w_ = w;
   r_ = r;
   param_ = params;
@@ -16,6 +16,7 @@ void Ctx::reset(Response* w, web::Request* r, const Params* params) {
   acceptRead_ = false;
   contentType_.clear();
   contentTypeSet_ = false;
+  gobBodies_ = gobBodies;
 }
 
 std::string_view Ctx::Query(std::string_view name) {

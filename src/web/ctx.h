@@ -21,8 +21,9 @@ namespace web {
 
 class Ctx {
  public:
-  // Binds the context to one exchange and clears everything else.
-  void reset(Response* w, Request* r, const Params* params);
+  // Binds the context to one exchange and clears everything else; bodies
+  // in gob are read only with gobBodies.
+  void reset(Response* w, Request* r, const Params* params, bool gobBodies = false);
 
   void Init(uint64_t userID, int64_t userRight) {
     userID_ = userID;
@@ -62,7 +63,10 @@ class Ctx {
   int64_t QueryPage(int64_t byDefault);
   int64_t QueryPageSize(int64_t byDefault);
 
-  // Decodes the body by content type: JSON, gob or XML.
+  // Decodes the body by content type: JSON, gob or XML; a body that does
+  // not decode is a client error (ErrInvalid) with the decoder's text. Gob
+  // is ErrContentTypeNotSupported unless the application's GobBodies lets
+  // it in.
   template <typename T>
   base::Error TryParseBody(T* target);
   template <typename T>
@@ -141,6 +145,7 @@ class Ctx {
   bool acceptRead_ = false;
   std::string contentType_;
   bool contentTypeSet_ = false;
+  bool gobBodies_ = false;
 };
 
 template <typename T>
@@ -153,10 +158,13 @@ base::Error Ctx::TryParseBody(T* target) {
       !ct.starts_with("application/xml")) {
     ct = ContentType();
   }
-  if (ct.starts_with("application/json")) return json::Decode(Body(), *target);
-  if (ct.starts_with("application/x-gob")) return gob::Decode(Body(), *target);
-  if (ct.starts_with("application/xml")) return xml::Decode(Body(), *target);
-  return ErrContentTypeNotSupported;
+  base::Error err = ErrContentTypeNotSupported;
+  if (ct.starts_with("application/json")) err = json::Decode(Body(), *target);
+  if (ct.starts_with("application/x-gob") && gobBodies_) err = gob::Decode(Body(), *target);
+  if (ct.starts_with("application/xml")) err = xml::Decode(Body(), *target);
+  // A body that does not decode is the client's error.
+  if (err && err != ErrContentTypeNotSupported) return Invalid(err.message());
+  return err;
 }
 
 }  // namespace web

@@ -18,27 +18,44 @@ const base::Error ErrUnexpected("unexpected");
 const base::Error ErrBadGateway("bad gateway");
 const base::Error ErrGatewayTimeout("gateway timeout");
 
-int StatusOf(const base::Error& err) {
-  struct Entry {
-    const base::Error* error;
-    int status;
-  };
+const base::Error ErrInternal("internal error");
+const base::Error ErrInvalid("invalid");
+
+base::Error Invalid(std::string message) { return base::Error(std::move(message), ErrInvalid); }
+
+namespace {
+
+struct Entry {
+  const base::Error* error;
+  int status;
+};
+
+// The entry that answers err, or none.
+const Entry* EntryOf(const base::Error& err) {
   static const Entry table[] = {
-      {&ErrMovedPermanently, 301}, {&ErrFound, 302},        {&ErrTemporaryRedirect, 307},
-      {&ErrPermanentRedirect, 308}, {&ErrUnauthorized, 401}, {&ErrForbidden, 403},
-      {&ErrNotFound, 404},          {&ErrNotImplemented, 501},   {&ErrBadGateway, 502},
-      {&ErrGatewayTimeout, 504},
+      {&ErrMovedPermanently, 301},  {&ErrFound, 302},           {&ErrTemporaryRedirect, 307},
+      {&ErrPermanentRedirect, 308}, {&ErrUnauthorized, 401},    {&ErrForbidden, 403},
+      {&ErrNotFound, 404},          {&ErrMethodNotAllowed, 400}, {&ErrContentTypeNotSupported, 415},
+      {&ErrCrossOriginRequestBlocked, 400}, {&ErrUnexpected, 400}, {&ErrInvalid, 400}, {&ErrInternal, 500},
+      {&ErrNotImplemented, 501},    {&ErrBadGateway, 502},      {&ErrGatewayTimeout, 504},
   };
   for (const Entry& e : table) {
-    if (err.Is(*e.error)) return e.status;
+    if (err.Is(*e.error)) return &e;
   }
-  return 400;
+  return nullptr;
+}
+
+}  // namespace
+
+int StatusOf(const base::Error& err) {
+  const Entry* e = EntryOf(err);
+  return e != nullptr ? e->status : 500;
 }
 
 std::string PublicMessage(const base::Error& err) {
-  if (err.Is(ErrBadGateway)) return ErrBadGateway.message();
-  if (err.Is(ErrGatewayTimeout)) return ErrGatewayTimeout.message();
-  return err.message();
+  const Entry* e = EntryOf(err);
+  if (e == nullptr) return ErrInternal.message();
+  return e->status >= 500 ? e->error->message() : err.message();
 }
 
 }  // namespace web

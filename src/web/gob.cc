@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace web::gob::detail {
 
@@ -144,6 +145,15 @@ int64_t Reader::getInt() {
   return static_cast<int64_t>(u >> 1);
 }
 
+int Reader::getTypeId() {
+  int64_t id = getInt();
+  if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max()) {
+    fail(base::Errorf("gob: type id {} out of range", id));
+    return 0;
+  }
+  return static_cast<int>(id);
+}
+
 double Reader::getFloat() { return std::bit_cast<double>(__builtin_bswap64(getUint())); }
 
 std::string_view Reader::getBytes() {
@@ -225,19 +235,19 @@ void readWireType(Reader& r, WireType& wt) {
           if (r.failed() || d == 0) break;
           ff += static_cast<int64_t>(d);
           if (ff == 1) f.first = std::string(r.getBytes());
-          else if (ff == 2) f.second = static_cast<int>(r.getInt());
+          else if (ff == 2) f.second = r.getTypeId();
           else return r.fail(base::Error("gob: bad data: unknown fieldType field"));
         }
         wt.fields.push_back(std::move(f));
       }
     } else if ((wt.kind == WireType::kSlice || wt.kind == WireType::kArray) && field == 2) {
-      wt.elem = static_cast<int>(r.getInt());
+      wt.elem = r.getTypeId();
     } else if (wt.kind == WireType::kArray && field == 3) {
       r.getInt();  // the length; every array value carries its count too
     } else if (wt.kind == WireType::kMap && field == 2) {
-      wt.key = static_cast<int>(r.getInt());
+      wt.key = r.getTypeId();
     } else if (wt.kind == WireType::kMap && field == 3) {
-      wt.elem = static_cast<int>(r.getInt());
+      wt.elem = r.getTypeId();
     } else {
       return r.fail(base::Error("gob: bad data: unknown type definition field"));
     }
@@ -248,8 +258,8 @@ void readWireType(Reader& r, WireType& wt) {
 }  // namespace
 
 base::Error readStream(std::string_view data, Types& types, int& id, std::string_view& payload) {
-  Reader r(data);
   size_t offset = 0;
+  size_t fields = 0;
   if (data.empty()) return base::Error("EOF");
   for (;;) {
     Reader head(data.substr(offset));
@@ -261,11 +271,11 @@ base::Error readStream(std::string_view data, Types& types, int& id, std::string
     std::string_view msg = data.substr(offset + consumed, static_cast<size_t>(n));
     offset += consumed + static_cast<size_t>(n);
     Reader m(msg);
-    int64_t typeId = m.getInt();
+    int typeId = m.getTypeId();
     if (m.failed()) return m.error();
     if (typeId >= 0) {
       if (typeId == 0) return base::Error("gob: decode: corrupted data: type id 0");
-      id = static_cast<int>(typeId);
+      id = typeId;
       // The remainder of the message is the value.
       payload = msg.substr(msg.size() - m.remaining());
       if (id > tInterface && types.find(id) == types.end()) {
@@ -273,11 +283,18 @@ base::Error readStream(std::string_view data, Types& types, int& id, std::string
       }
       return {};
     }
-    if (typeId < -(int64_t{1} << 30)) return base::Error("gob: bad data: type id out of range");
+    const int64_t defined = -static_cast<int64_t>(typeId);
+    if (defined < kFirstUserType || defined > std::numeric_limits<int32_t>::max() ||
+        types.count(static_cast<int>(defined))) {
+      return base::Errorf("gob: duplicate type received: {}", defined);
+    }
+    if (types.size() == kMaxTypes) return base::Errorf("gob: more than {} types", kMaxTypes);
     WireType wt;
     readWireType(m, wt);
     if (m.failed()) return m.error();
-    types[static_cast<int>(-typeId)] = std::move(wt);
+    fields += wt.fields.size();
+    if (fields > kMaxFields) return base::Errorf("gob: more than {} record fields", kMaxFields);
+    types[static_cast<int>(defined)] = std::move(wt);
     if (offset >= data.size()) return base::Error("unexpected EOF");
   }
 }

@@ -8,6 +8,13 @@
 // a delta 0 followed by the value. Decoding reads the definitions, then
 // decodes the first value into the target, matching record fields by name
 // and skipping fields the target lacks, as Go does.
+//
+// A stream comes from a client: no size it announces is taken on trust.
+// Lengths and counts must be backed by the bytes that follow, values nest
+// at most kMaxDepth deep, a stream defines at most kMaxTypes types with
+// kMaxFields record fields in all, and slices grow with the elements that
+// arrive. The Go framework's gob check refuses the same streams; both read
+// framework/web/testdata/gob_hostile.tsv.
 #pragma once
 
 #include <cmath>
@@ -26,8 +33,10 @@ namespace web::gob {
 
 namespace detail {
 
-// Predefined type ids of the format.
+// Predefined type ids of the format; those a stream defines start at
+// kFirstUserType.
 enum : int { tBool = 1, tInt = 2, tUint = 3, tFloat = 4, tBytes = 5, tString = 6, tComplex = 7, tInterface = 8 };
+constexpr int64_t kFirstUserType = 64;
 
 void putUint(std::string& b, uint64_t x);
 void putInt(std::string& b, int64_t x);
@@ -171,6 +180,8 @@ class Reader {
   explicit Reader(std::string_view data) : data_(data) {}
   uint64_t getUint();
   int64_t getInt();
+  // A type id: Go keeps them in 32 bits.
+  int getTypeId();
   double getFloat();
   std::string_view getBytes();
   size_t remaining() const { return data_.size() - pos_; }
@@ -195,6 +206,9 @@ std::string remoteName(int id, const Types& types);
 const WireType* find(const Types& types, int id, WireType::Kind kind);
 
 constexpr int kMaxDepth = 100;
+// Definitions cost several times the bytes they come in.
+constexpr size_t kMaxTypes = 1000;
+constexpr size_t kMaxFields = 10000;
 
 template <typename T>
 void mismatch(Reader& r, int id, const Types& types) {
@@ -274,9 +288,10 @@ void decodeValue(Reader& r, int id, const Types& types, T& v, int depth) {
     if (!wt) return mismatch<T>(r, id, types);
     uint64_t n = r.getUint();
     if (n > r.remaining()) return r.fail(base::Error("gob: decode: corrupted data: slice length too large"));
+    // Grown element by element: each takes a byte at least, but may stand
+    // for far more memory than that, and the count is only announced.
     v.clear();
-    v.resize(static_cast<size_t>(n));
-    for (auto& e : v) decodeValue(r, wt->elem, types, e, depth + 1);
+    for (uint64_t i = 0; i < n && !r.failed(); ++i) decodeValue(r, wt->elem, types, v.emplace_back(), depth + 1);
   } else if constexpr (Map<T>) {
     const WireType* wt = find(types, id, WireType::kMap);
     if (!wt) return mismatch<T>(r, id, types);

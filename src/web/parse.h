@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "base/result.h"
+#include "web/errors.h"
 #include "web/reflect.h"
 
 namespace web {
@@ -24,22 +25,25 @@ base::Result<double> ParseFloat(std::string_view s, int bits);
 base::Result<bool> ParseBool(std::string_view s);
 
 // Parses text into a value of type T (a scalar or text), as the typed
-// getters of the request context do.
+// getters of the request context do; text that is no such value is the
+// client's error (ErrInvalid).
 template <typename T>
 base::Result<T> ParseAs(std::string_view s) {
   if constexpr (Boolean<T>) {
-    return ParseBool(s);
+    auto r = ParseBool(s);
+    if (!r) return Invalid(r.error().message());
+    return *r;
   } else if constexpr (SignedInt<T>) {
     auto r = ParseInt(s, sizeof(T) * 8);
-    if (!r) return r.error();
+    if (!r) return Invalid(r.error().message());
     return static_cast<T>(*r);
   } else if constexpr (UnsignedInt<T>) {
     auto r = ParseUint(s, sizeof(T) * 8);
-    if (!r) return r.error();
+    if (!r) return Invalid(r.error().message());
     return static_cast<T>(*r);
   } else if constexpr (Floating<T>) {
     auto r = ParseFloat(s, sizeof(T) == 4 ? 32 : 64);
-    if (!r) return r.error();
+    if (!r) return Invalid(r.error().message());
     return static_cast<T>(*r);
   } else {
     static_assert(Text<T>, "ParseAs needs a scalar or text type");
@@ -55,27 +59,27 @@ base::Error tryParseValue(std::string_view text, T& v) {
     return tryParseValue(text, MakePresent(v));
   } else if constexpr (Boolean<T>) {
     auto r = ParseBool(text);
-    if (!r) return r.error();
+    if (!r) return Invalid(r.error().message());
     v = *r;
   } else if constexpr (SignedInt<T>) {
     auto r = ParseInt(text, 64);
-    if (!r) return r.error();
+    if (!r) return Invalid(r.error().message());
     if (*r < std::numeric_limits<T>::min() || *r > std::numeric_limits<T>::max()) {
-      return base::Error("tryParse(reflect.Value.OverflowInt)");
+      return Invalid("tryParse(reflect.Value.OverflowInt)");
     }
     v = static_cast<T>(*r);
   } else if constexpr (UnsignedInt<T>) {
     auto r = ParseUint(text, 64);
-    if (!r) return r.error();
-    if (*r > std::numeric_limits<T>::max()) return base::Error("tryParse(reflect.Value.OverflowUint)");
+    if (!r) return Invalid(r.error().message());
+    if (*r > std::numeric_limits<T>::max()) return Invalid("tryParse(reflect.Value.OverflowUint)");
     v = static_cast<T>(*r);
   } else if constexpr (Floating<T>) {
     auto r = ParseFloat(text, sizeof(T) == 4 ? 32 : 64);
-    if (!r) return r.error();
+    if (!r) return Invalid(r.error().message());
     double magnitude = std::fabs(*r);
     if (sizeof(T) == 4 && magnitude > std::numeric_limits<float>::max() &&
         magnitude <= std::numeric_limits<double>::max()) {
-      return base::Error("tryParse(reflect.Value.OverflowFloat)");
+      return Invalid("tryParse(reflect.Value.OverflowFloat)");
     }
     v = static_cast<T>(*r);
   } else if constexpr (Text<T>) {
@@ -90,7 +94,8 @@ base::Error tryParseValue(std::string_view text, T& v) {
 
 // Fills *target from text. Empty text leaves the target alone. A target
 // that is itself optional (std::optional, unique_ptr, shared_ptr) is made
-// present first.
+// present first. Text that is no value of the target's type is the
+// client's error (ErrInvalid); a target that takes none is the caller's.
 template <typename T>
 base::Error TryParse(std::string_view text, T* target) {
   if (text.empty()) return {};

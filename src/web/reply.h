@@ -21,6 +21,7 @@ namespace web {
 class Ctx;
 class Request;
 class Response;
+class Resume;
 
 // A callback handed back with ErrCallback: it writes the response itself.
 using Callback = std::function<base::Error(Response&, Request&)>;
@@ -86,7 +87,11 @@ Value MakeValue(T&& v) {
 inline Value MakeValue(const char* text) { return MakeValue(std::string(text)); }
 inline Value MakeValue(std::string_view text) { return MakeValue(std::string(text)); }
 
-// The result of a route callback: Go's (value, error) pair.
+// Starts the work of a reply that comes later (see later.h).
+using Start = std::function<void(const Resume&)>;
+
+// The result of a route callback: Go's (value, error) pair, or the work
+// whose end gives it.
 struct Reply {
   Reply() = default;
   Reply(base::Error e) : error(std::move(e)) {}  // NOLINT: implicit on purpose
@@ -99,13 +104,23 @@ struct Reply {
 
   // The reply that hands the response over to `cb` (Go's callback error).
   static Reply WithCallback(Callback cb);
+  // The reply that comes once the work `start` begins has ended (later.h):
+  // the callback's thread is not held while it waits.
+  static Reply Later(Start start);
 
   Value value;
   base::Error error;
+  Start later;
 };
 
 inline Reply Reply::WithCallback(Callback cb) {
   return Reply(Value::FromCallback(std::move(cb)), ErrCallback);
+}
+
+inline Reply Reply::Later(Start start) {
+  Reply reply;
+  reply.later = std::move(start);
+  return reply;
 }
 
 // A route callback.

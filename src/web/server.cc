@@ -20,6 +20,7 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "base/printable.h"
 #include "web/application.h"
 #include "web/session.h"
 
@@ -104,7 +105,10 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol, Executor
     if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
     if (ec) {
       pause_ = pause_.count() == 0 ? std::chrono::milliseconds(5) : std::min(pause_ * 2, std::chrono::milliseconds(1000));
-      if (limits_.errorLog) limits_.errorLog->Printf("http: Accept error: {}; retrying in {}ms", ec.message(), pause_.count());
+      if (limits_.errorLog) {
+        limits_.errorLog->Print(
+            base::Printable(fmt::format("http: Accept error: {}; retrying in {}ms", ec.message(), pause_.count())));
+      }
       retry_.expires_after(pause_);
       retry_.async_wait([self = this->shared_from_this()](error_code e) {
         if (!e) self->accept();
@@ -127,7 +131,9 @@ class Listener : public std::enable_shared_from_this<Listener<Protocol, Executor
       }
     } catch (...) {
       // The connection is dropped; the listener goes on accepting.
-      if (limits_.errorLog) limits_.errorLog->Printf("http: Accept error: {}", Describe(std::current_exception()));
+      if (limits_.errorLog) {
+        limits_.errorLog->Print(base::Printable("http: Accept error: " + Describe(std::current_exception())));
+      }
     }
     accept();
   }
@@ -279,7 +285,7 @@ base::Error Application::serve(std::string_view network, std::string_view addres
         state->io.run();
         return;
       } catch (...) {
-        if (log) log->Printf("http: {}", Describe(std::current_exception()));
+        if (log) log->Print(base::Printable("http: " + Describe(std::current_exception())));
       }
     }
   };

@@ -19,7 +19,9 @@
 #include <boost/beast/ssl.hpp>
 #include <fmt/core.h>
 
+#include "base/printable.h"
 #include "web/application.h"
+#include "web/later.h"
 #include "web/parse.h"
 #include "web/serialize.h"
 #include "web/session.h"
@@ -61,13 +63,18 @@ inline constexpr Clock::time_point kNever = Clock::time_point::max();
 // the time it waits for. When it fires before the deadline it waits again for
 // the rest; when the deadline has passed it closes the socket, which fails
 // the pending read or write.
+//
+// A reply that comes later (later.h) is waited for under the write time-out,
+// which runs from the end of the request's header as it does for writing;
+// the work behind it runs on the loop, not on the connection's thread.
 template <typename Stream>
-class Session : public std::enable_shared_from_this<Session<Stream>> {
+class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
  public:
   template <typename... Args>
   Session(Application& app, const SessionLimits& limits, std::string remote, Args&&... args)
       : stream_(std::forward<Args>(args)...),
         timer_(socketOf(stream_).get_executor()),
+        loop_(loopOf(socketOf(stream_).get_executor())),
         app_(app),
         limits_(limits),
         remote_(std::move(remote)) {}
@@ -76,6 +83,16 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     request_.remoteAddr = remote_;
     asio::dispatch(socketOf(stream_).get_executor(), [self = this->shared_from_this()] {
       self->guard([&] { self->start(); });
+    });
+  }
+
+  const asio::any_io_executor& Loop() const override { return loop_; }
+  Clock::time_point Deadline() const override { return replyBy_; }
+  std::shared_ptr<void> Hold() override { return this->shared_from_this(); }
+  // Back on the connection's own executor, from wherever the reply came.
+  void Replied() override {
+    asio::dispatch(socketOf(stream_).get_executor(), [self = this->shared_from_this()] {
+      self->guard([&] { self->write(); });
     });
   }
 
@@ -116,8 +133,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
                                 self->guard([&] {
                                   if (ec) {
                                     if (self->limits_.errorLog) {
-                                      self->limits_.errorLog->Printf("http: TLS handshake error from {}: {}",
-                                                                     self->remote_, ec.message());
+                                      self->limits_.errorLog->Print(base::Printable(fmt::format(
+                                          "http: TLS handshake error from {}: {}", self->remote_, ec.message())));
                                     }
                                     return self->close();
                                   }
@@ -178,7 +195,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     try {
       step();
     } catch (...) {
-      if (limits_.errorLog) limits_.errorLog->Printf("http: panic serving {}: {}", remote_, Describe(std::current_exception()));
+      if (limits_.errorLog) {
+        limits_.errorLog->Print(base::Printable(
+            fmt::format("http: panic serving {}: {}", remote_, Describe(std::current_exception()))));
+      }
       finish();
     }
   }
@@ -273,8 +293,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (base::Error err = request_.Prepare()) {
       return reject("400 Bad Request", fmt::format("400 Bad Request: {}", err.message()));
     }
-    app_.ServeHTTP(response_, request_);
-    write();
+    replyBy_ = limits_.writeTimeout.count() > 0 ? headerDone_ + limits_.writeTimeout : kNever;
+    setDeadline(replyBy_);
+    app_.ServeHTTP(response_, request_, *this);
   }
 
   void write() {
@@ -390,8 +411,17 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   // A read buffer grown beyond this by a large request is given back once idle.
   static constexpr size_t kKeptBuffer = 64 << 10;
 
+  // The loop under the connection's strand: the work of a reply that comes
+  // later has strands of its own there.
+  template <typename Executor>
+  static asio::any_io_executor loopOf(const Executor& executor) {
+    if constexpr (requires { executor.get_inner_executor(); }) return executor.get_inner_executor();
+    else return executor;
+  }
+
   Stream stream_;
   TimerOf<Stream> timer_;
+  asio::any_io_executor loop_;
   Application& app_;
   const SessionLimits& limits_;
   beast::flat_buffer buffer_;
@@ -405,6 +435,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   Clock::time_point started_;
   Clock::time_point headerDone_;
   Clock::time_point deadline_ = kNever;
+  Clock::time_point replyBy_ = kNever;
   Clock::time_point armedAt_;
   bool timerArmed_ = false;
   bool closing_ = false;

@@ -185,7 +185,7 @@ TEST(Create, SeveralApplicationsUnderAPrefix) {
   }
   // Passwords and keys are drawn when the configuration is made, never
   // written into the sources.
-  EXPECT_NE(ReadFileOrDie(dir / "shop/config/database.go").find("\t\tPassword:  helper.RandString(16),\n"),
+  EXPECT_NE(ReadFileOrDie(dir / "shop/config/database.go").find("\t\tPassword:     helper.RandString(16),\n"),
             std::string::npos);
 }
 

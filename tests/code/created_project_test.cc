@@ -222,15 +222,17 @@ TEST_F(CreatedProject, BuildsOfflineAndRunsItsCommands) {
   std::filesystem::remove(root() + "/config.json");
 }
 
-// The skeleton's configuration and middleware, by Go tests of their own.
-TEST_F(CreatedProject, ConfigurationAndOriginChecks) {
+// The skeleton's configuration, middleware and database errors, by Go
+// tests of their own.
+TEST_F(CreatedProject, ConfigurationOriginChecksAndDatabaseErrors) {
   const std::string data = std::string(FWK_SOURCE_DIR) + "/tests/code/testdata/skeleton/";
-  WriteFileOrDie(root() + "/config/config_test.go", ReadFileOrDie(data + "config_test.go.txt"));
-  WriteFileOrDie(root() + "/middleware/middleware_test.go", ReadFileOrDie(data + "middleware_test.go.txt"));
-  ProcessResult r = Run({"go", "test", "./config", "./middleware"});
+  const char* tests[] = {"config/config_test.go", "middleware/middleware_test.go", "repository/repository_test.go"};
+  for (const std::string file : tests) {
+    WriteFileOrDie(root() + "/" + file, ReadFileOrDie(data + file.substr(file.find('/') + 1) + ".txt"));
+  }
+  ProcessResult r = Run({"go", "test", "./config", "./middleware", "./repository"});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  std::filesystem::remove(root() + "/config/config_test.go");
-  std::filesystem::remove(root() + "/middleware/middleware_test.go");
+  for (const std::string file : tests) std::filesystem::remove(root() + "/" + file);
 }
 
 // Models, some named after Go keywords, and everything generated for them

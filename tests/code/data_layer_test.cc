@@ -322,9 +322,9 @@ TEST(DataLayer, RefusesWhatCannotBeGenerated) {
       {"// @Entity tableName=\"pages\"\n// @Query name=Bad where=\"Name = ?\" orderBy=\"Nope desc\"\n"
        "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n}\n",
        "model Page: @Query Bad: orderBy \"Nope desc\" names Nope, which is not an attribute with a column"},
-      {"// @Entity tableName=\"pages\"\n// @Query name=Bad where=\"Name = ?\" orderBy=\"desc\"\n"
+      {"// @Entity tableName=\"pages\"\n// @Query name=Bad where=\"Name = ?\" orderBy=\"Name desc,, ID\"\n"
        "type Page struct {\n\t// @PrimaryKey\n\tID uint64\n\tName string\n}\n",
-       "model Page: @Query Bad: orderBy \"desc\" names no column"},
+       "model Page: @Query Bad: orderBy \"Name desc,, ID\" is not columns, each with asc or desc, between commas"},
   };
   for (const Case& c : cases) {
     Project p;

@@ -94,10 +94,11 @@ TEST(CommandLine, HelpTextsOfEveryCommand) {
        "db json\n\n  create database/$driver/create.json\n\n"
        "db migrate\n\n  migrate schema from create.json to database\n\n"
        "db clean\n\n  remove all tables from database\n\n"
-       "db [-a addr] [-u username] [-p password] create\n\n"
+       "db [-a addr] [-u username] create\n\n"
        "  create database base on configuration of config.json\n\n"
-       "    --addr      app server ip address\n    --username  database username\n"
-       "    --password  database password\n\n"
+       "    --addr      app server ip address\n    --username  database username\n\n"
+       "  the database password is typed at a prompt, or taken from\n"
+       "  FWKGEN_DB_ADMIN_PASSWORD when set (never from the command line)\n\n"
        "db exec [keys...]\n\n  exec $key.sql or exec database/$driver/$key.sql\n\n"
        "options:\n\n  -v --verbose make the operation more talkative\n\n"},
   };

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -116,13 +118,58 @@ TEST(ReadPassword, AnInputThatIsNoTerminalFailsAtOnce) {
   in.Put("s3cret\n");  // never read: typed passwords come from a terminal only
   base::Result<std::string> password = command::ReadPassword(in.r, out.w);
   ASSERT_FALSE(password.ok());
-  EXPECT_EQ(password.error().message(), "the password is read from a terminal, and standard input is not one");
+  EXPECT_EQ(password.error().message(),
+            "the password is read from a terminal or from FWKGEN_DB_ADMIN_PASSWORD, and standard input is not a "
+            "terminal");
   EXPECT_EQ(out.Drain(), "Enter Password: \n");
 
   // Not even a non-blocking descriptor makes it wait or spin.
   Pipe empty;
   ::fcntl(empty.r, F_SETFL, O_NONBLOCK);
   EXPECT_FALSE(command::ReadPassword(empty.r, out.w).ok());
+}
+
+// Restores an environment variable when the test ends.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(AdminPassword, ComesFromTheEnvironmentWithoutAPromptElseFromTheTerminal) {
+  {
+    ScopedEnv env("FWKGEN_DB_ADMIN_PASSWORD", "from env");
+    Pipe in, out;
+    in.Put("typed\n");
+    base::Result<std::string> password = command::AdminPassword(in.r, out.w);
+    ASSERT_TRUE(password.ok()) << password.error().message();
+    EXPECT_EQ(*password, "from env");
+    EXPECT_EQ(out.Drain(), "");  // no prompt...
+    EXPECT_EQ(in.Drain(), "typed\n");  // ...and nothing read
+  }
+  // Unset or empty: the terminal is asked.
+  for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+    ScopedEnv env("FWKGEN_DB_ADMIN_PASSWORD", value);
+    Terminal term;
+    Pipe out;
+    auto reading = std::async(std::launch::async, [&] { return command::AdminPassword(term.slave, out.w); });
+    term.TypeWhenQuiet("typed\n");
+    base::Result<std::string> password = reading.get();
+    ASSERT_TRUE(password.ok()) << password.error().message();
+    EXPECT_EQ(*password, "typed");
+    EXPECT_EQ(out.Drain(), "Enter Password: \n");
+  }
 }
 
 TEST(ReadUsername, TrimsOneLineAndLeavesTheRest) {

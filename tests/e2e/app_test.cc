@@ -1,6 +1,8 @@
 // The application made from examples/shop, served and asked over HTTP: each
 // route with its statuses, and the tables checked after every write and
 // every refused request.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +12,7 @@
 #include <regex>
 #include <thread>
 
-#include "e2e/stand.h"
+#include "e2e/stand_test.h"
 #include "support/process.h"
 
 namespace {
@@ -20,31 +22,7 @@ using e2e::Key;
 using e2e::Reply;
 using e2e::Stand;
 
-class App : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string why;
-    app_ = Stand::Get(&why);
-    if (app_ != nullptr) return;
-    if (testing_support::MysqlRequired() || testing_support::HasEnv("FWK_TEST_REQUIRE_GO")) FAIL() << why;
-    GTEST_SKIP() << why;
-  }
-
-  // A call whose status must be `status`; returns the reply.
-  Reply Expect(int status, const std::string& method, const std::string& path, const std::string& body = "",
-               const std::string& token = "admin", const std::vector<std::string>& headers = {}) {
-    Reply r = app_->Call(method, path, body, token, headers);
-    EXPECT_EQ(r.status, status) << method << " " << path << " " << body << " -> " << r.body;
-    return r;
-  }
-  std::string Create(const std::string& path, const std::string& body) {
-    Reply r = Expect(201, "POST", path, body);
-    return Key(r);
-  }
-  std::string Count(const std::string& table) { return app_->Row("SELECT COUNT(*) FROM `" + table + "`"); }
-
-  Stand* app_ = nullptr;
-};
+class App : public e2e::StandTest {};
 
 TEST_F(App, RecordWithNumericStatus) {
   const std::string id = Create("/category/", R"({"name":"Books","status":1})");
@@ -72,7 +50,7 @@ TEST_F(App, RecordWithNumericStatus) {
   const std::string before = app_->Row("SELECT COUNT(*), SUM(status), GROUP_CONCAT(name ORDER BY id) FROM categories");
   Expect(400, "POST", "/category/", R"({"name":)");
   EXPECT_EQ(Expect(400, "POST", "/category/", R"({"status":1})").body, R"("name required")");
-  Expect(400, "POST", "/category/", R"({"name":"Books","status":1})");  // the name is unique
+  Expect(409, "POST", "/category/", R"({"name":"Books","status":1})");  // the name is unique
   Expect(400, "PUT", "/category/abc", R"({"name":"X","status":1})");
   Expect(400, "PATCH", "/category/" + id, R"({"name":"X"})");  // no Attrs header
   Expect(400, "PATCH", "/category/" + id, R"({"name":"X"})", "admin", {"Attrs: nope"});
@@ -162,7 +140,7 @@ TEST_F(App, SubResource) {
   EXPECT_EQ(app_->Row("SELECT order_id, product_id, quantity FROM order_items WHERE id = " + item),
             order + "|" + product + "|2");
   const std::string count = Count("order_items");
-  Expect(400, "POST", "/order-item/", R"({"orderID":999999,"productID":)" + product + R"(,"quantity":1})");
+  Expect(409, "POST", "/order-item/", R"({"orderID":999999,"productID":)" + product + R"(,"quantity":1})");
   EXPECT_EQ(Count("order_items"), count);
   Expect(200, "PUT", "/order-item/" + item,
          R"({"orderID":)" + order + R"(,"productID":)" + product + R"(,"quantity":5})");
@@ -187,7 +165,7 @@ TEST_F(App, ManyToManyLinks) {
   EXPECT_EQ(Expect(201, "POST", "/product/" + product + "/tag/", "[" + t1 + "," + t2 + "]").body, "2");
   EXPECT_EQ(app_->Row(links), t1 + ":1," + t2 + ":1") << "a link takes the declared default weight";
   // One key that cannot be linked rolls the whole batch back.
-  Expect(400, "POST", "/product/" + product + "/tag/", "[" + t3 + ",999999]");
+  Expect(409, "POST", "/product/" + product + "/tag/", "[" + t3 + ",999999]");
   Expect(400, "POST", "/product/" + product + "/tag/", R"(["x"])");
   EXPECT_EQ(app_->Row(links), t1 + ":1," + t2 + ":1");
 
@@ -349,6 +327,28 @@ TEST_F(App, ServeStopsOnSignal) {
   EXPECT_EQ(testing_support::ReadFileOrDie(dir / "serve.status"), "0\n");
   EXPECT_FALSE(std::filesystem::exists(socket));
   EXPECT_NE(testing_support::ReadFileOrDie(dir / "serve.log").find(" stopped\n"), std::string::npos);
+}
+
+// config.json holds the database password and the application key: the
+// config command writes it for its owner alone, also over a file others
+// could read.
+TEST_F(App, ConfigIsWrittenForItsOwnerAlone) {
+  testing_support::TempDir dir;
+  testing_support::ProcessOptions options;
+  options.dir = dir.path();
+  const std::string file = dir / "config.json";
+  auto mode = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    return st.st_mode & 07777;
+  };
+  testing_support::ProcessResult r = testing_support::RunProcess({app_->binary(), "config"}, options);
+  ASSERT_EQ(r.err, "");
+  EXPECT_EQ(mode(), 0600u);
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  r = testing_support::RunProcess({app_->binary(), "config", "-f"}, options);
+  ASSERT_EQ(r.err, "");
+  EXPECT_EQ(mode(), 0600u);
 }
 
 // The named queries, row query, update and delete of the models'

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "e2e/stand.h"
+#include "e2e/stand_test.h"
 #include "support/process.h"
 
 namespace {
@@ -16,24 +16,8 @@ using e2e::Key;
 using e2e::Reply;
 using e2e::Stand;
 
-class Hostile : public ::testing::Test {
+class Exposure : public e2e::StandTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    app_ = Stand::Get(&why);
-    if (app_ != nullptr) return;
-    if (testing_support::MysqlRequired() || testing_support::HasEnv("FWK_TEST_REQUIRE_GO")) FAIL() << why;
-    GTEST_SKIP() << why;
-  }
-
-  Reply Expect(int status, const std::string& method, const std::string& path, const std::string& body = "",
-               const std::string& token = "admin", const std::vector<std::string>& headers = {}) {
-    Reply r = app_->Call(method, path, body, token, headers);
-    EXPECT_EQ(r.status, status) << token << " " << method << " " << path << " " << body << " -> " << r.body;
-    return r;
-  }
-  std::string Create(const std::string& path, const std::string& body) { return Key(Expect(201, "POST", path, body)); }
-
   // A product of a category of its own, named after `name`.
   std::string Product(const std::string& name) {
     const std::string category = Create("/category/", R"({"name":")" + name + R"(","status":1})");
@@ -41,13 +25,12 @@ class Hostile : public ::testing::Test {
                                    R"(","price":4,"status":1})");
   }
 
-  Stand* app_ = nullptr;
 };
 
 // Product.Notes is marked "@Omit". The detail has always hidden it; the
 // lists and records reached through a link, through the signed-in user's
 // routes and through the named queries must too.
-TEST_F(Hostile, HiddenColumnStaysHiddenOnEveryReadPath) {
+TEST_F(Exposure, HiddenColumnStaysHiddenOnEveryReadPath) {
   const std::string product = Product("Hidden");
   const std::string tag = Create("/tag/", R"({"label":"hidden"})");
   app_->Exec("UPDATE products SET notes = 'hidden note' WHERE id = " + product);
@@ -80,7 +63,7 @@ TEST_F(Hostile, HiddenColumnStaysHiddenOnEveryReadPath) {
 // the link's record. The tokens (scripts/app-stand): "tags" reads and writes
 // tags, "products" reads products, "curator" writes products and reads
 // tags, "browser" reads both; "reader" and "writer" hold the global rights.
-TEST_F(Hostile, LinkRoutesNeedTheRightsOfBothModels) {
+TEST_F(Exposure, LinkRoutesNeedTheRightsOfBothModels) {
   const std::string p = Product("Rights");
   const std::string t = Create("/tag/", R"({"label":"rights"})");
   const std::string spare = Create("/tag/", R"({"label":"spare"})");
@@ -147,7 +130,7 @@ TEST_F(Hostile, LinkRoutesNeedTheRightsOfBothModels) {
 
 // New records get status 0 ("pending"); deleting one must hide it like any
 // other, while a non-zero status keeps its magnitude.
-TEST_F(Hostile, SoftDeleteHidesARecordWhateverItsStatus) {
+TEST_F(Exposure, SoftDeleteHidesARecordWhateverItsStatus) {
   struct Case {
     const char* name;
     const char* status;  // as created; none: the column's default

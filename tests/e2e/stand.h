@@ -52,6 +52,8 @@ class Stand {
   const std::string& url() const { return env_.at("APP_URL"); }
   const std::string& project() const { return env_.at("APP_DIR"); }
   const std::string& binary() const { return env_.at("APP_BIN"); }
+  const std::string& databaseUser() const { return env_.at("APP_DB_USER"); }  // the application's account
+  const std::string& pid() const { return env_.at("APP_PID"); }                // the application's process
   const std::string& dir() const { return dir_->path(); }
   std::string log() const;  // what the application wrote
 

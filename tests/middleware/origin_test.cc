@@ -1,58 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "middleware/middleware.h"
+#include "support/process.h"
 
 namespace middleware {
 namespace {
 
-TEST(CheckOrigin, AdmitsTheDomainItsSubdomainsAndTheDevelopmentServer) {
-  struct Case {
-    const char* origin;
-    bool admitted;
-  };
-  const Case cases[] = {
-      {"https://example.com", true},
-      {"http://example.com", true},
-      {"https://app.example.com", true},
-      {"https://a.b.example.com:8443", true},
-      {"https://EXAMPLE.COM", true},
-      {"http://localhost:3000", true},
-      {"https://localhost:3000", true},
-      // Ends with the domain but is another site.
-      {"https://evil-example.com", false},
-      {"https://notexample.com", false},
-      {"https://example.com.evil.net", false},
-      {"https://example.com@evil.net", false},
-      {"https://evil.net/example.com", false},
-      {"https://evil.net?example.com", false},
-      // Ends with "localhost:3000" but is not the development server.
-      {"https://evil-localhost:3000", false},
-      {"https://evil.localhost:3000", false},
-      {"http://localhost:3001", false},
-      {"http://localhost", false},
-      {"http://localhost:3000/", false},
-      {"null", false},
-      {"example.com", false},
-      {"://example.com", false},
-      {"https://", false},
-      {"https://example.com:", false},
-      {"https://example.com:80x", false},
-      {"https://[::1]:3000", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(checkOrigin(c.origin, "example.com"), c.admitted) << c.origin;
+// The cases are shared with the tests of the Go framework's CheckOrigin.
+TEST(CheckOrigin, AdmitsHttpOriginsOfTheDomainItsSubdomainsAndTheDevelopmentServer) {
+  std::istringstream table(
+      testing_support::ReadFileOrDie(std::string(FWK_SOURCE_DIR) + "/framework/web/testdata/origins.tsv"));
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> c;
+    for (size_t start = 0;;) {
+      size_t tab = line.find('\t', start);
+      c.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    ASSERT_EQ(c.size(), 3u) << line;
+    ++rows;
+    EXPECT_EQ(checkOrigin(c[0], "example.com"), c[1] == "yes") << c[0];
+    EXPECT_EQ(checkOrigin(c[0], ""), c[2] == "yes") << c[0] << " with no domain";
   }
+  EXPECT_GT(rows, 0);
 }
 
-TEST(CheckOrigin, AnEmptyDomainAdmitsEveryOrigin) {
-  for (const char* origin : {"https://evil.net", "null", "", "not an origin"}) {
-    EXPECT_TRUE(checkOrigin(origin, "")) << origin;
-  }
-}
-
-TEST(Cors, AnswersThePreflightForTheOrigin) {
+TEST(Cors, AnswersThePreflightOfAnAdmittedOriginOnly) {
   std::vector<std::pair<std::string, std::string>> set;
   auto setter = [&](std::string_view k, std::string_view v) { set.emplace_back(k, v); };
+  // No domain is configured here: every http(s) origin is admitted.
   Cors(setter, "https://app.example.com", {"GET", "OPTIONS", "POST"});
   EXPECT_EQ(set, (std::vector<std::pair<std::string, std::string>>{
                      {"Access-Control-Allow-Origin", "https://app.example.com"},
@@ -65,6 +48,11 @@ TEST(Cors, AnswersThePreflightForTheOrigin) {
   Cors(setter, "https://app.example.com", {});
   ASSERT_EQ(set.size(), 4u);
   EXPECT_EQ(set[1].first, "Access-Control-Allow-Headers");
+  for (const char* refused : {"null", "file://", "javascript://example.com"}) {
+    set.clear();
+    Cors(setter, refused, {"DELETE", "GET", "OPTIONS"});
+    EXPECT_TRUE(set.empty()) << refused;
+  }
 }
 
 }  // namespace

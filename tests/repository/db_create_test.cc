@@ -1,6 +1,6 @@
 // `fwkgen db create`: the administrator's name from the flag or a prompt,
-// the password from the terminal without echo, then the schema and the
-// application's account.
+// the password from the environment or the terminal without echo, then the
+// schema and the application's account.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -177,6 +177,20 @@ TEST_F(DbCreate, AWrongAdministratorPasswordIsReportedWithoutShowingIt) {
   EXPECT_TRUE(AccountHosts().empty());
 }
 
+// Where no terminal is (CI), the password comes from the environment and
+// never from the arguments, which every user of the machine can list.
+TEST_F(DbCreate, TakesThePasswordFromTheEnvironmentWithoutAPrompt) {
+  Configure("secret-3");
+  testing_support::ProcessOptions ci;
+  ci.dir = project_.dir();
+  ci.env = {"FWKGEN_DB_ADMIN_PASSWORD=" + server_->password};
+  testing_support::ProcessResult r = testing_support::RunFwkgen({"db", "--username", server_->user, "create"}, ci);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(AccountHosts(), V{"127.0.0.1"});
+}
+
 // The prompts need no server: they come before anything connects.
 TEST(DbCreatePrompt, RefusesEmptyAnswersAndANonTerminalInput) {
   testing_support::Project p;
@@ -188,7 +202,9 @@ TEST(DbCreatePrompt, RefusesEmptyAnswersAndANonTerminalInput) {
   testing_support::ProcessResult r = testing_support::RunFwkgen({"db", "create"}, piped);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "Enter Username: Enter Password: \n");
-  EXPECT_EQ(r.err, "cmd(db): the password is read from a terminal, and standard input is not one\n");
+  EXPECT_EQ(r.err,
+            "cmd(db): the password is read from a terminal or from FWKGEN_DB_ADMIN_PASSWORD, and standard input is "
+            "not a terminal\n");
 
   piped.input = "  \n";
   EXPECT_EQ(testing_support::RunFwkgen({"db", "create"}, piped).err, "cmd(db): username required\n");

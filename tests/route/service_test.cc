@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +21,7 @@
 #include "support/process.h"
 #include "web/application.h"
 #include "web/client.h"
+#include "web/later.h"
 #include "web/log_capture.h"
 #include "web/test_server.h"
 
@@ -27,6 +30,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 struct Auth {
   uint64_t userID = 0;
@@ -40,7 +44,7 @@ struct Auth {
 
 // Every token the tests use; none may ever reach a log line.
 const char* const kTokens[] = {"tok-read-write", "tok-admin", "tok-expired", "tok-banned",
-                               "tok-unknown", "tok-garbage", "tok-echo"};
+                               "tok-unknown", "tok-garbage", "tok-echo", "tok-slow"};
 
 // Answers a raw status and body, as a verification service of any make might.
 web::Reply Raw(int status, std::string body) {
@@ -71,6 +75,14 @@ class ServiceTest : public ::testing::Test {
       if (token == "tok-unknown") return Raw(404, "");
       if (token == "tok-garbage") return Raw(200, "<html>not json</html>");
       if (token == "tok-echo") return Raw(400, "\"no such token: tok-echo\"");
+      // Held without an answer until the test lets go.
+      if (token == "tok-slow") {
+        return web::Reply::Later([](const web::Resume& resume) {
+          std::lock_guard<std::mutex> lock(mu);
+          held.push_back(resume);
+          heldChanged.notify_all();
+        });
+      }
       return Raw(500, "");
     });
     verifierServer = new test::TestServer(*verifier);
@@ -103,6 +115,7 @@ class ServiceTest : public ::testing::Test {
   }
 
   static void TearDownTestSuite() {
+    LetGo();  // before the verification service's loop stops
     delete server;
     delete app;
     delete log;
@@ -128,6 +141,22 @@ class ServiceTest : public ::testing::Test {
     return res.ok() ? *res : web::ClientResponse{};
   }
 
+  // Waits until the verification service holds `count` slow lookups.
+  static bool WaitForHeld(size_t count) {
+    std::unique_lock<std::mutex> lock(mu);
+    return heldChanged.wait_for(lock, std::chrono::seconds(60), [count] { return held.size() >= count; });
+  }
+
+  // Answers every held lookup, long after anyone listens.
+  static void LetGo() {
+    std::vector<web::Resume> resumes;
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      resumes.swap(held);
+    }
+    for (const web::Resume& r : resumes) r.Finish([] { return web::Reply(web::ErrUnauthorized); });
+  }
+
   static Headers Bearer(const std::string& token, Headers more = {}) {
     more.emplace_back("Authorization", "Bearer " + token);
     return more;
@@ -143,6 +172,8 @@ class ServiceTest : public ::testing::Test {
   static inline std::atomic<int> verifications{0};
   static inline std::mutex mu;
   static inline std::string lastAccept;
+  static inline std::vector<web::Resume> held;
+  static inline std::condition_variable heldChanged;
 };
 
 TEST_F(ServiceTest, WithoutABearerTokenTheAnswerIs401AndNobodyIsAsked) {
@@ -235,16 +266,20 @@ TEST_F(ServiceTest, TheVerificationServicesRefusalsBecomeTheAnswer) {
       {"tok-expired", 401, "\"unauthorized\"\n"},
       {"tok-banned", 403, "\"forbidden\"\n"},
       {"tok-unknown", 404, "\"not found\"\n"},
-      // The decoder's complaint about the answer.
-      {"tok-garbage", 400, HasSubstr("invalid character")},
-      // The service's own words, without the token they echo.
-      {"tok-echo", 400, "\"no such token: ***\"\n"},
+      // An answer that is no answer, and the service's own complaint, are
+      // this service's failures: the client learns nothing of them.
+      {"tok-garbage", 500, "\"internal error\"\n"},
+      {"tok-echo", 500, "\"internal error\"\n"},
   };
   for (const Case& c : cases) {
     web::ClientResponse res = Request("/config/rbac/", Bearer(c.token));
     EXPECT_EQ(res.result_int(), c.status) << c.token;
     EXPECT_THAT(res.body(), c.body) << c.token;
   }
+  // The log has the detail: the decoder's complaint, the service's words
+  // without the token they echo.
+  EXPECT_THAT(log->text(), HasSubstr(" 500 invalid character"));
+  EXPECT_THAT(log->text(), HasSubstr(" 500 no such token: ***\n"));
 }
 
 TEST_F(ServiceTest, RequiredRightsMustShareABitWithTheCallers) {
@@ -280,10 +315,55 @@ TEST_F(ServiceTest, PreflightAnswersWithTheAllowedMethods) {
   EXPECT_EQ(res["Access-Control-Allow-Headers"], "Accept, Authorization, Content-Type, Attrs");
   EXPECT_EQ(res["Access-Control-Max-Age"], "86400");
   EXPECT_EQ(res["Vary"], "Accept-Encoding, Origin");
-  // Without an origin there is nothing to allow.
-  res = Request("/config/rbac/", {}, web::http::verb::options);
-  EXPECT_EQ(res.result_int(), 204);
-  EXPECT_EQ(res.count("Access-Control-Allow-Methods"), 0u);
+  // Without an origin there is nothing to allow, and an origin whose
+  // requests are refused is allowed nothing either.
+  for (const char* origin : {"", "https://evil-example.com", "https://.example.com", "null",
+                             "javascript://example.com"}) {
+    res = Request("/config/rbac/", *origin ? Headers{{"Origin", origin}} : Headers{}, web::http::verb::options);
+    EXPECT_EQ(res.result_int(), 204) << origin;
+    EXPECT_EQ(res.count("Access-Control-Allow-Origin"), 0u) << origin;
+    EXPECT_EQ(res.count("Access-Control-Allow-Methods"), 0u) << origin;
+    EXPECT_EQ(res.count("Access-Control-Max-Age"), 0u) << origin;
+  }
+}
+
+// A verification service that keeps many callers waiting holds none of the
+// server's threads: requests without a token and with a token it answers
+// are served meanwhile, and each waiting one ends with a gateway time-out
+// within its own write time-out.
+TEST_F(ServiceTest, SlowVerificationsHoldNoThreadOfTheServer) {
+  constexpr size_t kSlow = 8;  // four times the server's threads
+  test::TestServer bounded(*app, {[](web::Server& s) {
+                             s.Threads = 2;
+                             s.WriteTimeout = std::chrono::seconds(4);
+                           }});
+  const std::string slowRequest =
+      "GET /config/rbac/ HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer tok-slow\r\nConnection: close\r\n\r\n";
+  std::vector<std::unique_ptr<test::RawClient>> slow;
+  for (size_t i = 0; i < kSlow; ++i) {
+    slow.push_back(std::make_unique<test::RawClient>(bounded.port()));
+    slow.back()->send(slowRequest);
+  }
+  ASSERT_TRUE(WaitForHeld(kSlow)) << "not every slow request reached the verification service";
+
+  test::RawClient anonymous(bounded.port());
+  anonymous.send("GET /config/rbac/ HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_THAT(anonymous.readResponse(), StartsWith("HTTP/1.1 401 Unauthorized\r\n"));
+  test::RawClient admin(bounded.port());
+  admin.send("GET /need/admin/ HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer tok-admin\r\n\r\n");
+  std::string answer = admin.readResponse();
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 OK\r\n"));
+  EXPECT_THAT(answer, HasSubstr("\r\n\r\n\"1\"\n"));
+  for (const auto& c : slow) EXPECT_FALSE(c->readable(std::chrono::milliseconds(0))) << "answered before the fast ones";
+
+  for (const auto& c : slow) {
+    bool closed = false;
+    answer = c->readUntilClosed(std::chrono::seconds(60), &closed);
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 504 Gateway Timeout\r\n"));
+    EXPECT_THAT(answer, HasSubstr("\r\n\r\n\"gateway timeout\"\n"));
+  }
+  LetGo();
 }
 
 // Runs last in this file: every request above has been logged by now.
@@ -291,7 +371,7 @@ TEST_F(ServiceTest, TokensNeverReachTheLog) {
   Request("/config/rbac/", Bearer("tok-echo"));
   Request("/config/rbac/", Bearer("tok-garbage"));
   std::string text = log->text();
-  EXPECT_THAT(text, HasSubstr("GET /config/rbac/ 400"));
+  EXPECT_THAT(text, HasSubstr("GET /config/rbac/ 500"));
   for (const char* token : kTokens) EXPECT_THAT(text, Not(HasSubstr(token)));
 }
 

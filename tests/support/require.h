@@ -9,7 +9,7 @@
 namespace testing_support {
 
 // True when the suite must not skip tests that need `what` ("MYSQL", "GO",
-// "TSC", "CURL", "OPENSSL", "MAKE"): FWK_TEST_REQUIRE_<what>=1, which
+// "TSC", "CURL", "OPENSSL", "MAKE", "NGINX"): FWK_TEST_REQUIRE_<what>=1, which
 // scripts/test sets for everything it installs.
 bool Required(const std::string& what);
 

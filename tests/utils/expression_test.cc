@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "support/process.h"
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -29,29 +33,40 @@ TEST(Where, WalksComparisonsAndConnectives) {
   EXPECT_EQ(utils::whereParse("f(a)='b c'\t\"d\""), (V{"f", "(", "a", ")", "=", "b c", "d"}));
 }
 
-TEST(SqlOrderBy, WritesColumnsThroughTheResolver) {
+// The table of orderings is shared with the tests of the Go framework's
+// utils package.
+TEST(SqlOrderBy, WritesTheWholeOrderingOrNothing) {
   utils::OrderResolver resolve = [](std::string_view key) -> base::Result<utils::OrderKey> {
     if (key == "createdAt") return utils::OrderKey{"created_at", "CreatedAt", "*time.Time"};
-    if (key == "id" || key == "ASC") return utils::OrderKey{std::string(key), "ID", "uint64"};
+    if (key == "id") return utils::OrderKey{"id", "ID", "uint64"};
     return base::Errorf("'{}' not exists", key);
   };
-  struct Case {
-    std::string expression, prefix, written, error;
-  } cases[] = {
-      {"createdAt desc, id", "", "`created_at` DESC, `id`", ""},
-      {"createdAt asc,id desc", "c.", "c.`created_at` ASC, c.`id` DESC", ""},
-      {"id ASC", "", "`id``ASC`", ""},  // only lower-case directions
-      {"desc", "", " DESC", "invalid orderby"},
-      {"", "", "", "invalid orderby"},
-      {" , ", "", ", ", "invalid orderby"},
-      {"id, nope, createdAt", "", "`id`, ", "'nope' not exists"},  // written text stays
-  };
-  for (const auto& c : cases) {
-    std::string out;
-    base::Error err = utils::SqlOrderBy(c.expression, out, c.prefix, resolve);
-    EXPECT_EQ(out, c.written) << c.expression;
-    EXPECT_EQ(err.message(), c.error) << c.expression;
+  std::istringstream table(
+      testing_support::ReadFileOrDie(std::string(FWK_SOURCE_DIR) + "/framework/utils/testdata/orderby.tsv"));
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> c;
+    for (size_t start = 0;;) {
+      size_t tab = line.find('\t', start);
+      c.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    ASSERT_EQ(c.size(), 3u) << line;
+    ++rows;
+    SCOPED_TRACE(c[0]);
+    std::string out = "ORDER BY ";
+    base::Error err = utils::SqlOrderBy(c[0], out, c[1], resolve);
+    if (c[2] == "invalid") {
+      EXPECT_EQ(err.message(), "invalid orderBy");
+      EXPECT_EQ(out, "ORDER BY ");
+    } else {
+      EXPECT_FALSE(err) << err.message();
+      EXPECT_EQ(out, "ORDER BY " + c[2]);
+    }
   }
+  EXPECT_GT(rows, 0);
   EXPECT_EQ(utils::orderByParse("a,b  c\td,"), (V{"a", ",", "b", "c", "d", ","}));
 }
 

@@ -1,5 +1,6 @@
-// Counts heap allocations made by the current thread while an
-// AllocationCounter is alive (the test binary replaces operator new).
+// Counts heap allocations, and the bytes they asked for, made by the
+// current thread while an AllocationCounter is alive (the test binary
+// replaces operator new).
 #pragma once
 
 namespace test {
@@ -9,9 +10,11 @@ class AllocationCounter {
   AllocationCounter();
   ~AllocationCounter();
   long count() const;
+  long bytes() const;
 
  private:
   long start_;
+  long startBytes_;
 };
 
 }  // namespace test

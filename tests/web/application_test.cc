@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/post.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +13,8 @@
 #include "fake_request.h"
 #include "log_capture.h"
 #include "web/errors.h"
+#include "web/gob.h"
+#include "web/later.h"
 
 namespace web {
 namespace {
@@ -61,16 +67,32 @@ TEST_F(ApplicationTest, ValuesAndEmptyRepliesGetTheirStatus) {
   EXPECT_EQ(log.text(), "");
 }
 
+// Client errors are answered with their own text; server errors, and any
+// error the framework does not know, with their kind alone, the detail only
+// in the log line.
 TEST_F(ApplicationTest, ErrorsBecomeStatusesWithTheMessageAndALogLine) {
   struct Case {
     base::Error error;
     int status;
+    std::string body;  // the error's message when empty
   } cases[] = {
-      {ErrNotFound, 404},         {ErrUnauthorized, 401},          {ErrForbidden, 403},
-      {ErrMovedPermanently, 301}, {ErrFound, 302},                 {ErrTemporaryRedirect, 307},
-      {ErrPermanentRedirect, 308}, {ErrNotImplemented, 501},       {ErrMethodNotAllowed, 400},
-      {ErrCrossOriginRequestBlocked, 400}, {ErrUnexpected, 400},   {base::Error("bad name"), 400},
-      {base::Wrapf(ErrNotFound, "user 7"), 404},
+      {ErrNotFound, 404, ""},
+      {ErrUnauthorized, 401, ""},
+      {ErrForbidden, 403, ""},
+      {ErrMovedPermanently, 301, ""},
+      {ErrFound, 302, ""},
+      {ErrTemporaryRedirect, 307, ""},
+      {ErrPermanentRedirect, 308, ""},
+      {ErrNotImplemented, 501, ""},
+      {ErrMethodNotAllowed, 400, ""},
+      {ErrContentTypeNotSupported, 415, ""},
+      {ErrCrossOriginRequestBlocked, 400, ""},
+      {ErrUnexpected, 400, ""},
+      {ErrInternal, 500, ""},
+      {base::Wrapf(ErrNotFound, "user 7"), 404, ""},
+      {base::Wrapf(ErrBadGateway, "dial tcp 10.0.0.2:443: connection refused"), 502, "bad gateway"},
+      {base::Error("open /etc/fwkgen/keys: permission denied"), 500, "internal error"},
+      {ErrCallback, 500, "internal error"},  // without a callback to call
   };
   for (const auto& c : cases) {
     Application a;
@@ -84,7 +106,7 @@ TEST_F(ApplicationTest, ErrorsBecomeStatusesWithTheMessageAndALogLine) {
     Response w;
     a.ServeHTTP(w, r);
     EXPECT_EQ(w.status(), c.status) << c.error.message();
-    EXPECT_EQ(w.body(), "\"" + c.error.message() + "\"\n");
+    EXPECT_EQ(w.body(), "\"" + (c.body.empty() ? c.error.message() : c.body) + "\"\n");
     EXPECT_EQ(l.text(), "192.0.2.1:1234 example.test 9 GET /x " + std::to_string(c.status) + " " +
                             c.error.message() + "\n");
   }
@@ -127,9 +149,9 @@ TEST_F(ApplicationTest, CallbackRepliesWriteTheResponseThemselves) {
   EXPECT_EQ(ok.status(), 202);
   EXPECT_EQ(ok.body(), "custom");
   Response fails = serve("GET", "/fails");
-  EXPECT_EQ(fails.status(), 400);
-  EXPECT_EQ(fails.body(), "stream broke");
-  EXPECT_THAT(log.text(), HasSubstr("GET /fails 400 stream broke"));
+  EXPECT_EQ(fails.status(), 500);
+  EXPECT_EQ(fails.body(), "internal error");
+  EXPECT_THAT(log.text(), HasSubstr("GET /fails 500 stream broke"));
 }
 
 TEST_F(ApplicationTest, ExceptionsEscapingCallbacksBecome500) {
@@ -149,6 +171,43 @@ TEST_F(ApplicationTest, ExceptionsEscapingCallbacksBecome500) {
   app.Get("/int", [](Ctx&) -> Reply { throw 42; });
   EXPECT_EQ(serve("GET", "/int").status(), 500);
   EXPECT_EQ(seen, "/int: unknown exception 500");
+}
+
+// Whatever a request carries into a log line (its path, an error text that
+// quotes it, an exception) cannot start a line of its own.
+TEST_F(ApplicationTest, LogLinesCannotBeForged) {
+  app.Get("/category/:name", [](Ctx& c) -> Reply {
+    return base::Errorf("no category \"x\"\n{}", c.Param("name"));
+  });
+  app.Get("/boom/:name", [](Ctx& c) -> Reply { throw std::runtime_error("bad\r\n" + std::string(c.Param("name"))); });
+  serve("GET", "/category/x%0d%0aSet-Cookie:%20a=b%00%ff");
+  serve("GET", "/boom/%e2%80%ae");
+  EXPECT_EQ(log.text(),
+            "192.0.2.1:1234 example.test 0 GET /category/x\\r\\nSet-Cookie: a=b\\x00\\xff 400 "
+            "no category \"x\"\\nx\\r\\nSet-Cookie: a=b\\x00\\xff\n"
+            "192.0.2.1:1234 example.test GET /boom/\\u202e rcv: bad\\r\\n\\u202e\n");
+}
+
+// Gob bodies are read only where the application lets them in, whichever
+// header asked for gob.
+TEST_F(ApplicationTest, GobBodiesOnlyWhenLetIn) {
+  std::string valid;
+  ASSERT_FALSE(gob::Append(valid, Item{"g", 4}));
+  app.Post("/items", [](Ctx& c) -> Reply {
+    c.SetContentType(c.Accept());
+    Item it;
+    if (base::Error err = c.TryParseBody(&it)) return err;
+    return it;
+  });
+  for (bool gobBodies : {false, true}) {
+    app.GobBodies = gobBodies;
+    Response got = serve("POST", "/items", {{"Content-Type", "application/x-gob"}, {"Accept", "application/json"}}, valid);
+    EXPECT_EQ(got.status(), gobBodies ? 201 : 415) << gobBodies;
+    EXPECT_EQ(got.body(), gobBodies ? "{\"Name\":\"g\",\"Count\":4}\n" : "\"content-type not supported\"\n");
+    // Read as gob because the answer is to be gob.
+    got = serve("POST", "/items", {{"Content-Type", "text/plain"}, {"Accept", "application/x-gob"}}, valid);
+    EXPECT_EQ(got.status(), gobBodies ? 201 : 415) << gobBodies;
+  }
 }
 
 TEST_F(ApplicationTest, PreflightListsAllowedMethodsInOrder) {
@@ -248,6 +307,63 @@ TEST_F(ApplicationTest, ContextsComeCleanFromThePool) {
     Response got = serve("GET", "/a/" + std::to_string(i));
     EXPECT_EQ(got.body(), "<string>" + std::to_string(i) + "</string>");
   }
+}
+
+// A reply that comes later is written as one at hand would be, whichever
+// thread ends the work, and the context is the request's until then.
+TEST_F(ApplicationTest, AReplyThatComesLaterIsWrittenOnceTheWorkEnds) {
+  std::vector<std::thread> threads;
+  std::atomic<int> steps{0};
+  app.Get("/later/:how", [&](Ctx& c) -> Reply {
+    const std::string how(c.Param("how"));
+    return Reply::Later([&, how](const Resume& resume) {
+      // The context is read only once the work has ended.
+      auto step = [&c, &steps]() -> Reply {
+        ++steps;
+        return std::string(c.Param("how"));
+      };
+      if (how == "thread") {
+        threads.emplace_back([resume, step] { resume.Finish(step); });
+      } else if (how == "loop") {
+        boost::asio::post(resume.Executor(), [resume, step] { resume.Finish(step); });
+      } else if (how == "twice") {
+        resume.Finish(step);
+        resume.Finish(step);
+      } else if (how == "chained") {
+        resume.Finish([step]() -> Reply {
+          return Reply::Later([step](const Resume& again) { again.Finish(step); });
+        });
+      } else if (how == "step-throws") {
+        resume.Finish([]() -> Reply { throw std::runtime_error("step failed"); });
+      } else {
+        throw std::runtime_error("start failed");
+      }
+    });
+  });
+  struct Case {
+    std::string how;
+    int status;
+    std::string body;
+    int steps;
+  };
+  const Case cases[] = {
+      {"thread", 200, "\"thread\"\n", 1},
+      {"loop", 200, "\"loop\"\n", 1},
+      {"twice", 200, "\"twice\"\n", 1},  // the second end is not heard
+      {"chained", 200, "\"chained\"\n", 1},
+      {"step-throws", 500, "", 0},
+      {"start-throws", 500, "", 0},
+  };
+  for (const Case& c : cases) {
+    steps = 0;
+    Response got = serve("GET", "/later/" + c.how);
+    EXPECT_EQ(got.status(), c.status) << c.how;
+    EXPECT_EQ(got.body(), c.body) << c.how;
+    EXPECT_EQ(steps, c.steps) << c.how;
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_THAT(log.text(), HasSubstr("GET /later/step-throws rcv: step failed"));
+  EXPECT_THAT(log.text(), HasSubstr("GET /later/start-throws rcv: start failed"));
 }
 
 }  // namespace

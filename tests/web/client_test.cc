@@ -39,7 +39,7 @@ class ClientTest : public ::testing::Test {
     app.Post("/names", [](Ctx& c) -> Reply {
       std::string name;
       if (base::Error err = c.TryParseBody(&name)) return err;
-      if (name.empty()) return base::Error("bad name");
+      if (name.empty()) return Invalid("bad name");
       return std::string("created " + name);
     });
     app.Get("/status/:code", [](Ctx& c) -> Reply {

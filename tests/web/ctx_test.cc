@@ -56,10 +56,15 @@ TEST(CtxTest, PathParametersTyped) {
   EXPECT_EQ(b.ctx.ParamInt16("id").value(), 300);
   EXPECT_EQ(b.ctx.ParamInt8("id").error().message(), "strconv.ParseInt: parsing \"300\": value out of range");
   EXPECT_EQ(b.ctx.ParamUint8("id").error().message(), "strconv.ParseUint: parsing \"300\": value out of range");
+  // The client sent them: answered 400.
+  EXPECT_TRUE(b.ctx.ParamInt8("id").error().Is(ErrInvalid));
+  EXPECT_TRUE(b.ctx.ParamBool("f").error().Is(ErrInvalid));
+  EXPECT_TRUE(b.ctx.ParamUint64("missing").error().Is(ErrInvalid));
   EXPECT_TRUE(b.ctx.ParamBool("ok").value());
   EXPECT_EQ(b.ctx.ParamFloat32("f").value(), 1.25f);
   int8_t small = 1;
   EXPECT_EQ(b.ctx.TryParseParam("id", &small).message(), "tryParse(reflect.Value.OverflowInt)");
+  EXPECT_TRUE(b.ctx.TryParseParam("id", &small).Is(ErrInvalid));
 }
 
 TEST(CtxTest, HeadersIdentityAndResponseHeaders) {
@@ -132,6 +137,7 @@ TEST(CtxTest, BodyDecodedByContentType) {
   Bound bad(test::MakeRequest("POST", "/", {{"Content-Type", "application/json"}}, R"({"ID":-1})"));
   EXPECT_EQ(bad.ctx.TryParseBody(&l).message(),
             "json: cannot unmarshal number -1 into Go struct field Login.ID of type uint64");
+  EXPECT_TRUE(bad.ctx.TryParseBody(&l).Is(ErrInvalid));
 
   for (std::string_view type : {"application/octet-stream", "text/plain", ""}) {
     Bound other(test::MakeRequest("POST", "/", {{"Content-Type", type}}, "x"));

@@ -7,10 +7,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "alloc_counter.h"
+#include "support/process.h"
 #include "support/project.h"
 #include "support/require.h"
 #include "test_server.h"
@@ -202,6 +205,73 @@ TEST(GobTest, DamagedStreamsFailCleanly) {
   }
   std::string huge = "\x05\xff\x82\x01\xf8\x7f";  // a vast length claim
   EXPECT_TRUE(gob::Decode(huge, s));
+}
+
+struct Node {
+  std::unique_ptr<Node> Next;
+  static constexpr std::string_view kTypeName = "Node";
+  static constexpr auto Fields() { return std::tuple{Field{"Next", &Node::Next}}; }
+};
+
+// The streams of the shared table: "HEX HEX*N ..." as bytes.
+std::map<std::string, std::string> HostileStreams() {
+  std::istringstream table(
+      testing_support::ReadFileOrDie(std::string(FWK_SOURCE_DIR) + "/framework/web/testdata/gob_hostile.tsv"));
+  std::map<std::string, std::string> streams;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    size_t tab = line.find('\t');
+    std::istringstream parts(line.substr(tab + 1));
+    std::string stream;
+    for (std::string part; parts >> part;) {
+      size_t star = part.find('*');
+      std::string hex = part.substr(0, star);
+      int times = star == std::string::npos ? 1 : std::stoi(part.substr(star + 1));
+      std::string bytes;
+      for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+      for (int i = 0; i < times; ++i) stream += bytes;
+    }
+    streams[line.substr(0, tab)] = stream;
+  }
+  return streams;
+}
+
+// Decodes the stream into a target of type T and reports the bytes that
+// took.
+template <typename T>
+long DecodeRefused(const std::string& name, const std::string& stream) {
+  T target{};
+  test::AllocationCounter counter;
+  base::Error err = gob::Decode(stream, target);
+  long bytes = counter.bytes();
+  EXPECT_TRUE(err) << name << " decoded into " << GoName<T>();
+  return bytes;
+}
+
+// What a hostile stream announces is never allocated, whichever target it
+// is decoded into: the Go framework's gob check refuses the same streams.
+TEST(GobTest, HostileStreamsAreRefusedWithoutWhatTheyAnnounce) {
+  std::map<std::string, std::string> streams = HostileStreams();
+  ASSERT_FALSE(streams.empty());
+  std::string types;
+  for (int id = 65; id <= 65 + static_cast<int>(gob::detail::kMaxTypes); ++id) {
+    std::string def;
+    gob::detail::putInt(def, -id);
+    def += std::string("\x02\x02\x04\x00\x00", 5);  // []int
+    gob::detail::putUint(types, def.size());
+    types += def;
+  }
+  types += std::string("\x04\xff\x82\x00\x00", 5);  // an empty slice of the first
+  streams["more types than allowed"] = types;
+
+  for (const auto& [name, stream] : streams) {
+    long most = std::max({DecodeRefused<Sample>(name, stream), DecodeRefused<std::vector<int64_t>>(name, stream),
+                          DecodeRefused<std::map<std::string, int64_t>>(name, stream),
+                          DecodeRefused<std::vector<Sample>>(name, stream), DecodeRefused<Node>(name, stream),
+                          DecodeRefused<std::string>(name, stream), DecodeRefused<int64_t>(name, stream)});
+    // The definitions of "more types than allowed" take their share.
+    EXPECT_LT(most, 512 << 10) << name;
+  }
 }
 
 }  // namespace

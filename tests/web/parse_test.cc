@@ -51,6 +51,11 @@ TEST(ParseTest, TryParseFillsTargetsOrExplains) {
   uint16_t u16 = 0;
   EXPECT_EQ(TryParse("70000", &u16).message(), "tryParse(reflect.Value.OverflowUint)");
   EXPECT_EQ(TryParse("x", &u16).message(), "strconv.ParseUint: parsing \"x\": invalid syntax");
+  // Text that is no value is the client's error, a target that takes none
+  // the caller's.
+  EXPECT_TRUE(TryParse("x", &u16).Is(ErrInvalid));
+  EXPECT_TRUE(TryParse("70000", &u16).Is(ErrInvalid));
+  EXPECT_FALSE(TryParse("1", 5).Is(ErrInvalid));
 
   float f = 0;
   EXPECT_FALSE(TryParse("2.5", &f));

@@ -44,6 +44,7 @@ func runServe(c *cmd.Command, args []string) error {
 	route.Init(app)
 
 	server := config.Server()
+	app.GobBodies = server.GobBodies
 	network := server.Network
 	if network == "" {
 		network = "unix"

@@ -93,8 +93,9 @@ func readConfig() (*webConfig, error) {
 	return cfg, nil
 }
 
-// WriteConfig writes config.json with fresh defaults; an existing file is
-// replaced only with force.
+// WriteConfig writes config.json with fresh defaults, readable by its owner
+// only since it holds the database password and the application key; an
+// existing file is replaced (and narrowed to that mode) only with force.
 func WriteConfig(tcp bool, verbose bool, force bool) error {
 	app := CreateAppConfig()
 	cfg := &webConfig{
@@ -103,7 +104,7 @@ func WriteConfig(tcp bool, verbose bool, force bool) error {
 		Database: CreateDatabaseClusterConfig(),
 		Auth:     CreateAuthConfig(app.Domain),
 	}
-	if err := utils.WriteJSON(_fileName, cfg, force); err != nil {
+	if err := utils.WriteSecretJSON(_fileName, cfg, force); err != nil {
 		return err
 	}
 	if verbose {

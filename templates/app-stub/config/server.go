@@ -1,5 +1,7 @@
 package config
 
+import "time"
+
 // ServerConfig the web service section; time-outs in seconds
 type ServerConfig struct {
 	Network           string `json:"network"`
@@ -8,6 +10,12 @@ type ServerConfig struct {
 	ReadHeaderTimeout int64  `json:"readHeaderTimeout"`
 	WriteTimeout      int64  `json:"writeTimeout"`
 	IdleTimeout       int64  `json:"idleTimeout"`
+	// GobBodies lets requests send their bodies in gob
+	// (Content-Type: application/x-gob). Off by default: Go's gob decoder is
+	// not made for input from strangers, so turn it on only when every
+	// caller is trusted. Off, such bodies are answered 415; answers in gob
+	// are given either way.
+	GobBodies bool `json:"gobBodies"`
 }
 
 // CreateServerConfig return *ServerConfig on tcp or on a unix socket
@@ -25,4 +33,16 @@ func CreateServerConfig(tcp bool) *ServerConfig {
 		cfg.Addr = "127.0.0.1:3000"
 	}
 	return cfg
+}
+
+// Patience is how long a request may wait on what it needs (the token
+// service, a database connection) and still have its answer written within
+// the write time-out: three quarters of it. Zero when there is no write
+// time-out, and so no limit.
+func (s *ServerConfig) Patience() time.Duration {
+	limit := time.Duration(s.WriteTimeout) * time.Second
+	if limit <= 0 {
+		return 0
+	}
+	return limit - limit/4
 }

@@ -2,9 +2,7 @@ package middleware
 
 import (
 	"context"
-	"net/url"
 	"strings"
-	"time"
 
 	"github.com/fernwick/app-stub/config"
 	"github.com/fernwick/app-stub/proxy"
@@ -90,39 +88,27 @@ func bearerAuth(c *web.Ctx, rights []int64) error {
 // with the request, and early enough within the server's write time-out
 // that the "gateway timeout" answer still reaches the client.
 func lookupContext(c *web.Ctx) (context.Context, context.CancelFunc) {
-	limit := time.Duration(config.Server().WriteTimeout) * time.Second
+	limit := config.Server().Patience()
 	if limit <= 0 {
 		return context.WithCancel(c.Context())
 	}
-	return context.WithTimeout(c.Context(), limit-limit/4)
+	return context.WithTimeout(c.Context(), limit)
 }
 
-// CheckCors admits an origin on the configured domain or one of its
-// subdomains, and http(s)://localhost:3000; every origin when no domain is
-// configured. The host is compared whole, so that "example.com" does not
-// admit "evil-example.com".
+// CheckCors admits an http(s) origin on the configured domain or one of its
+// subdomains, and http(s)://localhost:3000; any http(s) origin when no
+// domain is configured (web.CheckOrigin)
 func CheckCors(origin string) bool {
-	domain := config.App().Domain
-	if domain == "" {
-		return true
-	}
-	u, err := url.Parse(origin)
-	if err != nil || u.Scheme == "" || u.Host == "" || u.User != nil || u.Path != "" || u.RawQuery != "" || u.Fragment != "" {
-		return false
-	}
-	host := u.Hostname()
-	if strings.EqualFold(host, "localhost") && u.Port() == "3000" {
-		return true
-	}
-	if strings.EqualFold(host, domain) {
-		return true
-	}
-	n := len(host) - len(domain)
-	return n > 1 && host[n-1] == '.' && strings.EqualFold(host[n:], domain)
+	return web.CheckOrigin(origin, config.App().Domain)
 }
 
-// Cors answers a cross-origin preflight request
+// Cors answers a cross-origin preflight request. An origin the requests
+// themselves would be refused for is told nothing: without the
+// Access-Control-Allow-* headers the browser does not send the request
 func Cors(set func(key string, value string), origin string, methods []string) {
+	if !CheckCors(origin) {
+		return
+	}
 	set("Access-Control-Allow-Origin", origin)
 	if len(methods) > 0 {
 		set("Access-Control-Allow-Methods", strings.Join(methods, ", "))

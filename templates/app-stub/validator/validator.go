@@ -1,15 +1,19 @@
 package validator
 
 import (
-	"errors"
 	"fmt"
+
+	"github.com/fernwick/framework/web"
 )
 
+// The errors of the checks are client errors (web.ErrInvalid): the client
+// is answered 400 with their text.
+
 // ErrAttrsHeaderRequired a patch without the Attrs header
-var ErrAttrsHeaderRequired = errors.New("attrs header required")
+var ErrAttrsHeaderRequired = web.Invalid("attrs header required")
 
 func createValidationError(name string, message string) error {
-	return fmt.Errorf("%s %s", name, message)
+	return web.Invalid(fmt.Sprintf("%s %s", name, message))
 }
 
 func createRequiredError(name string) error {
