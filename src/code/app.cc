@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <fmt/core.h>
+
 #include "code/code.h"
 #include "code/output.h"
 #include "embed/embed.h"
@@ -104,20 +106,39 @@ base::Error App::Create(const std::vector<std::string>& names) const {
 
 base::Error App::createApp(const std::vector<std::string>& names) const {
   const std::string modulePrefix = prefix.empty() ? defaultModulePrefix : prefix;
+  std::vector<std::string> untouched;  // projects that existed whole
   for (const std::string& name : names) {
     if (regen::Session* session = regen::Session::Current()) session->AddTree(name);
+    const bool existed = utils::FileExist(name + "/go.mod");
+    size_t missing = 0;
     const std::string moduleName = modulePrefix + "/" + name;
     const stub::SkeletonData data = stub::NewSkeletonData(name, moduleName);
     const tmpl::Value value = stub::SkeletonValue(data);
     for (const stub::AppData& file : stub::NewAppFiles()) {
       const bool ownModule = file.Key.ends_with(".go") || file.Key.ends_with(".mod");
       const std::string content = ownModule ? ReplaceSkeletonModule(file.Value, moduleName) : file.Value;
+      if (!PathExists(name + "/" + file.Key)) ++missing;
       if (base::Error err = createFile(content, name + "/" + file.Key, &value, verbose, force)) return err;
     }
     if (base::Error err = createGitignore(name)) return err;
     if (base::Error err = createMakefile(name)) return err;
+    if (existed && !force) {
+      if (missing == 0) {
+        untouched.push_back(name);
+      } else {
+        base::Log().Print(fmt::format("{} exists already: only its {} missing skeleton files were written\n", name,
+                                      missing));
+      }
+    }
   }
-  return fetchFramework(names);
+  if (base::Error err = fetchFramework(names)) return err;
+  if (untouched.empty()) return {};
+  std::string list;
+  for (const std::string& name : untouched) list += (list.empty() ? "" : ", ") + name;
+  return base::Errorf(
+      "{} exist{} already: nothing written (`fwkgen update` in a project brings its skeleton files up to date; -f "
+      "writes them over it)",
+      list, untouched.size() == 1 ? "s" : "");
 }
 
 base::Error App::fetchFramework(const std::vector<std::string>& names) const {

@@ -7,6 +7,7 @@
 #include "code/generator.h"
 #include "code/route.h"
 #include "code/tooling.h"
+#include "regen/session.h"
 #include "stub/parse_models.h"
 #include "stub/project.h"
 #include "stub/relations.h"
@@ -35,6 +36,11 @@ base::Error Code::CleanCode() const {
         const std::string path = std::string(dir) + "/" + utils::MakeSnake(m.ModelName) + ".go";
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
           return base::Error(utils::PathErrorText("remove", path, errno));
+        }
+        // Its record goes with it: written again later, the file is new.
+        const std::string record = std::string(regen::kRecordDir) + "/" + path;
+        if (::unlink(record.c_str()) != 0 && errno != ENOENT) {
+          return base::Error(utils::PathErrorText("remove", record, errno));
         }
         if (verbose) Say("remove " + key + "/" + path + "\n");
       }

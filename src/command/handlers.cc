@@ -65,7 +65,9 @@ base::Error runClean(cmd::Command&, const Args&) {
   if (Flags().bin) {
     if (base::Error err = Worker().CleanBin()) return err;
   }
-  return Worker().CleanCode();
+  // The route index is written again: in a session, so that its record
+  // follows.
+  return Regenerate([] { return Worker().CleanCode(); });
 }
 
 base::Error runCode(cmd::Command&, const Args& args) {

@@ -107,7 +107,9 @@ base::Error Go(const std::function<base::Error(const std::string& key)>& callbac
     if (base::Error err = callback(*key)) return err;
   }
   if (visited) return ChangeDir(*start);
-  return {};
+  return base::Error(
+      "no project here: neither this directory nor one below it holds a go.mod (make one with `fwkgen create "
+      "NAME`, or run this command in it)");
 }
 
 }  // namespace stub

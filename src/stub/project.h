@@ -20,7 +20,8 @@ base::Result<std::string> KeyOfModule(const std::string& module_name);
 // Runs `callback` once in the current directory when it holds go.mod;
 // otherwise once in each immediate, non-hidden subdirectory that does,
 // changing into it (and back to the start when the walk completes). The
-// first error ends the walk and is returned.
+// first error ends the walk and is returned; finding no project at all is
+// an error too, so that a command run in the wrong place says so.
 base::Error Go(const std::function<base::Error(const std::string& key)>& callback);
 
 // `dir`/go.mod exists as a file.

@@ -200,8 +200,14 @@ TEST(Create, ExistingFilesAreKeptWithoutForceAndDataFilesEvenWithIt) {
 
   // Without force: only what is missing is written, and announced.
   ProcessResult r = FwkgenIn(dir, {"create", "-v", "web"});
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "web exists already: only its 1 missing skeleton files were written\n");
   EXPECT_EQ(r.out, "create web/route/route.go\n");
+  // Nothing missing: nothing done, and the command fails saying so.
+  r = FwkgenIn(dir, {"create", "web"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "cmd(create): web exists already: nothing written (`fwkgen update` in a project brings its skeleton "
+            "files up to date; -f writes them over it)\n");
   for (const std::string& f : changed) EXPECT_EQ(ReadFileOrDie(dir / "web/" + f), "mine\n") << f;
 
   // With force: everything but the data files.

@@ -119,13 +119,15 @@ TEST(ProjectWalk, CurrentProjectFirstAndErrorsStopTheWalk) {
               "moduleName `plain` invalid");
   });
 
+  // No project at all: the command says where it looked.
   TempDir nothing;
   InDir(nothing.path(), [&] {
     bool called = false;
-    EXPECT_FALSE(stub::Go([&](const std::string&) {
+    base::Error err = stub::Go([&](const std::string&) {
       called = true;
       return base::Error();
-    }));
+    });
+    EXPECT_TRUE(err.message().starts_with("no project here")) << err.message();
     EXPECT_FALSE(called);
   });
 }

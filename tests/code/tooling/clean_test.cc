@@ -47,10 +47,13 @@ TEST(CleanCommand, RemovesTheGeneratedFilesOfTableModelsOnly) {
 
   auto r = p.Fwkgen({"clean", "-v"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
+  // The route index here was not written by fwkgen (there is no record of
+  // it): it is kept beside the new one.
+  EXPECT_EQ(r.err, "kept edited files with no record of their last generation beside the new ones: "
+                   "route/route.go.orig\n");
   std::string expected;
   for (const char* dir : kCodeDirs) expected += "remove shop/" + std::string(dir) + "/order_item.go\n";
-  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.out, expected + "replace route/route.go\n");
   for (const char* dir : kCodeDirs) {
     EXPECT_FALSE(p.Exists(std::string(dir) + "/order_item.go")) << dir;
     EXPECT_TRUE(p.Exists(std::string(dir) + "/note.go")) << dir;
