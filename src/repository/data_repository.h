@@ -5,6 +5,7 @@
 // loaded before any operation runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,23 @@
 #include "base/result.h"
 #include "model/auth.h"
 #include "model/table.h"
+#include "stub/ddl.h"
 
 namespace repository {
+
+struct MigrateOptions {
+  bool verbose = false;  // print each statement as it runs
+  bool force = false;    // run statements that can lose data
+};
+
+// One statement of a migration and what it does to the live table.
+struct MigrationStep {
+  std::string table;
+  std::string text;                         // without an ALGORITHM clause
+  std::optional<stub::Algorithm> algorithm;  // none for CREATE TABLE
+  std::vector<std::string> losses;          // in the rows there are now: "what: N rows ..."
+  int64_t tableRows = 0;                    // the server's estimate, for a copy
+};
 
 class DataRepository {
  public:
@@ -28,8 +44,12 @@ class DataRepository {
   base::Error CreateSql() const;
   // Runs the SQL files named by `keys` in one transaction.
   base::Error Exec(const std::vector<std::string>& keys) const;
-  // Brings the live schema to the tables of create.json.
-  base::Error Migrate() const;
+  // Brings the live schema to the tables of create.json. Refuses, changing
+  // nothing, when a statement can lose values the tables hold, unless forced.
+  base::Error Migrate(const MigrateOptions& options = {}) const;
+  // Prints the statements Migrate would run as an SQL script, with what each
+  // can lose and which copy a table; changes nothing.
+  base::Error Plan() const;
   // The user behind `accessToken`, as the token-verification service of the
   // configuration answers it; its transport, status or decoding error.
   base::Result<model::Auth> GetAuthByAccessToken(const std::string& accessToken) const;
@@ -48,8 +68,12 @@ class DataRepository {
  private:
   // The entity models with a table name, in dependency order, as tables.
   base::Result<model::TableCollection> targetTables() const;
-  base::Error execMigrate(const model::TableCollection& targets, const model::TableCollection& currents) const;
+  base::Result<std::vector<MigrationStep>> planMigration() const;
+  base::Error runMigration(const std::vector<MigrationStep>& steps, bool verbose) const;
 };
+
+// database/<driver>/create.json, relative to the project directory.
+std::string SchemaFile();
 
 // The process's DataRepository, made on the first call.
 DataRepository& CreateDataRepository();

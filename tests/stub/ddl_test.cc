@@ -115,7 +115,8 @@ TEST(CompareColumn, DefaultsOfDateTypesIgnoreAZeroTimeOfDay) {
       {base, base, true},
       {base, changed([](Column& c) { c.PrimaryKey = true; }), true},
       {base, changed([](Column& c) { c.ColumnName = "C"; }), false},
-      {base, changed([](Column& c) { c.DataType = "INT"; }), false},
+      {base, changed([](Column& c) { c.DataType = "bigint"; }), false},
+      {base, changed([](Column& c) { c.DataType = "INT(11)"; }), true},  // as the server reports it
       {base, changed([](Column& c) { c.NotNull = false; }), false},
       {base, changed([](Column& c) { c.AutoIncrement = true; }), false},
       {base, changed([](Column& c) { c.Comment = "x"; }), false},
