@@ -209,11 +209,12 @@ bool InstantTypeChange(const ColumnType& from, const ColumnType& to) {
     return false;
   }
   if (from.name == "varchar" || from.name == "varbinary") {
-    // The length takes one byte up to 255 bytes and two above; crossing
-    // that line rewrites every row.
+    // A row stores a value's length in one byte while the column holds at
+    // most 255 bytes or the value is shorter than 128; widening a column
+    // whose values may be 128 to 255 bytes long past 255 rewrites rows.
     const long bytes = from.name == "varchar" ? MaxCharBytes(from.charset) : 1;
     const long before = Arg(from, 0) * bytes, after = Arg(to, 0) * bytes;
-    return after >= before && (before <= 255) == (after <= 255);
+    return after >= before && !(before >= 128 && before <= 255 && after > 255);
   }
   if (from.name == "enum") {
     return to.args.size() > from.args.size() && std::equal(from.args.begin(), from.args.end(), to.args.begin());

@@ -23,8 +23,8 @@ struct ValueLoss {
 std::optional<ValueLoss> TypeChangeLoss(std::string_view column, const ColumnType& from, const ColumnType& to);
 
 // True when MariaDB changes `from` into `to` in its metadata alone: a
-// varchar or varbinary widened within the same count of length bytes, an
-// enum that gains members at its end.
+// varchar or varbinary widened while rows keep the length bytes they have,
+// an enum that gains members at its end.
 bool InstantTypeChange(const ColumnType& from, const ColumnType& to);
 
 }  // namespace stub

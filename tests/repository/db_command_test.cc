@@ -301,6 +301,77 @@ type Item struct {
   EXPECT_EQ(Query("SELECT * FROM item ORDER BY id"), (V{"1|tool||127|short", "2|ok|n|1|x"}));
 }
 
+// Each change asks the server for the cheapest way MariaDB has to make it,
+// and the plan says which copy a table; the server takes every statement
+// as planned, so `-v` prints the plan itself.
+TEST_F(DbCommand, MigrateAsksForInstantAndInPlaceChangesAndSaysWhichCopy) {
+  struct Change {
+    const char *table, *before, *after, *algorithm;
+  } changes[] = {
+      {"a", "", "\tN int\n", "INSTANT"},                                                  // a column added
+      {"b", "\t// @DataType varchar(20)\n\tS string\n", "\t// @DataType varchar(60)\n\tS string\n", "INSTANT"},
+      {"c", "\tN int\n", "\tN int64\n", ""},                                                  // a type widened
+      {"d", "\tS *string\n", "\tS string\n", "INPLACE"},                                 // NOT NULL
+      {"e", "\tS string\n", "\t// @Unique S\n\tS string\n", ""},                         // (annotation below)
+      {"f", "\tS string\n", "\t// @RenamedFrom s\n\tT string\n", "INSTANT"},
+      {"g", "\t// @DataType \"enum('a')\"\n\tS string\n", "\t// @DataType \"enum('a','b')\"\n\tS string\n", "INSTANT"},
+      {"h", "\tAID uint64\n", "\t// @Ref Ta.ID\n\tAID uint64\n", ""},                    // a foreign key
+      {"i", "\tS string\n", "\tS *string\n", "INPLACE"},                                 // NULL allowed
+      {"j", "\tS string\n", "\t// @Comment \"said\"\n\t// @DefautValue x\n\tS string\n", "INSTANT"},
+  };
+  auto models = [&](bool after) {
+    std::string text = "package model\n";
+    for (const Change& c : changes) {
+      std::string fields = after ? c.after : c.before;
+      std::string entity = std::string("// @Entity tableName=\"") + c.table + "\"\n";
+      // An index is a type annotation.
+      if (after && std::string(c.table) == "e") {
+        entity += "// @Index S\n";
+        fields = c.before;
+      }
+      text += "\n" + entity + "type T" + c.table + " struct {\n\t// @PrimaryKey\n\tID uint64\n" + fields + "}\n";
+    }
+    return text;
+  };
+  project_.Write("model/models.go", models(false));
+  Db({"json"});
+  Db({"migrate"});
+  // A row in every table, with the empty value in each column.
+  for (const Change& c : changes) Admin(std::string("INSERT IGNORE INTO `") + c.table + "` (id) VALUES (1)");
+  Admin("UPDATE d SET s = 'x'");
+  Admin("UPDATE h SET a_id = 1");
+  changes[4].algorithm = "INPLACE";
+
+  project_.Write("model/models.go", models(true));
+  Db({"json"});
+  testing_support::ProcessResult plan = project_.Fwkgen({"db", "plan"});
+  ASSERT_EQ(plan.status, 0) << plan.err;
+  for (const Change& c : changes) {
+    const std::string header = std::string("ALTER TABLE `") + c.table + "` \n";
+    const size_t at = plan.out.find(header);
+    ASSERT_NE(at, std::string::npos) << c.table << "\n" << plan.out;
+    const std::string statement = plan.out.substr(at, plan.out.find(";\n", at) - at);
+    const std::string clause = std::string(",\n  ALGORITHM=") + c.algorithm;
+    EXPECT_EQ(statement.ends_with(clause), *c.algorithm != '\0') << statement;
+    EXPECT_EQ(statement.find("ALGORITHM=") == std::string::npos, *c.algorithm == '\0') << statement;
+    const bool copies = plan.out.find(std::string("-- copies `") + c.table + "` (about ") != std::string::npos;
+    EXPECT_EQ(copies, *c.algorithm == '\0') << c.table;
+  }
+
+  testing_support::ProcessResult run = project_.Fwkgen({"db", "-v", "migrate"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto withoutEstimates = [](std::string text) {
+    for (size_t at = 0; (at = text.find("(about ", at)) != std::string::npos; at += 7) {
+      text.erase(at + 7, text.find(' ', at + 7) - at - 7);
+    }
+    return text;
+  };
+  EXPECT_EQ(withoutEstimates(run.out), withoutEstimates(plan.out));
+  EXPECT_EQ(Query("SELECT id, t FROM f"), V{"1|"});
+  EXPECT_EQ(ForeignKeys("h"), V{"fk_h_a_id|a_id|a"});
+  EXPECT_EQ(run.out.find("-- refused"), std::string::npos);
+}
+
 TEST_F(DbCommand, MigrateRecreatesAForeignKeyThatKeepsItsName) {
   project_.Write("model/models.go", R"go(package model
 // @Entity tableName="a"

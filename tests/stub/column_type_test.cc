@@ -135,11 +135,16 @@ TEST(TypeChange, InstantOnlyWhereRowsKeepTheirFormat) {
     const char* to;
     bool instant;
   } cases[] = {
-      {utf8mb4("varchar(20)"), "varchar(60)", true},     // one length byte before and after
-      {utf8mb4("varchar(60)"), "varchar(70)", false},    // 240 bytes to 280: two length bytes
-      {utf8mb4("varchar(300)"), "varchar(400)", true},   // two before and after
+      // As MariaDB 10.11 takes them: a value's length takes one byte while
+      // the column holds at most 255 bytes or the value is under 128.
+      {utf8mb4("varchar(20)"), "varchar(60)", true},     // 80 bytes to 240
+      {utf8mb4("varchar(31)"), "varchar(300)", true},    // 124 bytes to 1200
+      {utf8mb4("varchar(32)"), "varchar(300)", false},   // 128 bytes to 1200
+      {utf8mb4("varchar(60)"), "varchar(70)", false},    // 240 bytes to 280
+      {utf8mb4("varchar(300)"), "varchar(400)", true},   // two length bytes before and after
       {utf8mb4("varchar(60)"), "varchar(20)", false},
-      {ReportedColumnType("varchar(200)", "latin1", "latin1_swedish_ci"), "varchar(255)", true},
+      {ReportedColumnType("varchar(127)", "latin1", "latin1_swedish_ci"), "varchar(300)", true},
+      {ReportedColumnType("varchar(128)", "latin1", "latin1_swedish_ci"), "varchar(300)", false},
       {utf8mb4("varchar(20)"), "varchar(60) CHARACTER SET latin1", false},
       {ParseColumnType("varbinary(255)"), "varbinary(256)", false},
       {ParseColumnType("enum('a')"), "enum('a','b')", true},
