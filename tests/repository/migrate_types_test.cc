@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "db_fixture.h"
+#include "support/type_changes.h"
 
 namespace {
 
@@ -89,6 +90,20 @@ TEST_F(MigrateTypes, ASecondMigrateSendsNothing) {
   testing_support::ProcessResult again = project_.Fwkgen({"db", "-v", "migrate"});
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out, "");
+}
+
+// The server takes every condition by which a plan counts the rows a type
+// change would alter.
+TEST_F(MigrateTypes, TheServerTakesEveryLossCondition) {
+  int checked = 0;
+  for (const std::vector<std::string>& change : testing_support::TypeChanges()) {
+    if (change[2].empty()) continue;
+    const std::string table = "t" + std::to_string(checked++);
+    Admin("CREATE TABLE " + table + " (c " + change[0] + ")");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM " + table + " WHERE " + change[2]), std::vector<std::string>{"0"})
+        << change[0] << " to " << change[1];
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "stub/type_change.h"
+#include "support/type_changes.h"
 
 namespace {
 
 using stub::ParseColumnType;
+using testing_support::TypeChanges;
 using stub::ReportedColumnType;
 using stub::SameColumnType;
 
@@ -70,55 +72,13 @@ TEST(ColumnType, CharacterSetsCountWhereTheModelNamesOne) {
 }
 
 TEST(TypeChange, RowsThatLoseValuesAndChangesThatLoseNone) {
-  // The condition over column `c` that finds the rows a change alters;
-  // empty when every value fits.
-  struct Case {
-    const char *from, *to, *condition;
-  } cases[] = {
-      {"int(11)", "bigint", ""},
-      {"int unsigned", "bigint", ""},
-      {"bit(1)", "tinyint(1)", ""},
-      {"bigint", "int", "`c` < -2147483648 OR `c` > 2147483647"},
-      {"int", "int unsigned", "`c` < 0"},
-      {"int unsigned", "int", "`c` > 2147483647"},
-      {"tinyint(1)", "bit", "`c` < 0 OR `c` > 1"},
-      {"bigint unsigned", "bigint", "`c` > 9223372036854775807"},
-      {"decimal(10,2)", "decimal(12,2)", ""},
-      {"smallint", "decimal(10,2)", ""},
-      {"decimal(10,2)", "decimal(10,1)", "`c` <> ROUND(`c`, 1)"},
-      {"decimal(10,2)", "decimal(9,2)", "ABS(`c`) >= 10000000"},
-      {"int", "decimal(10,2)", "ABS(`c`) >= 100000000"},
-      {"decimal(10,2)", "int", "`c` <> FLOOR(`c`) OR `c` < -2147483648 OR `c` > 2147483647"},
-      {"float", "double", ""},
-      {"mediumint", "float", ""},
-      {"bigint", "double", "ABS(`c`) > 9007199254740992"},
-      {"double", "float", "`c` IS NOT NULL"},
-      {"varchar(64)", "varchar(255)", ""},
-      {"char(10)", "varchar(10)", ""},
-      {"varchar(255)", "text", ""},
-      {"varchar(255)", "varchar(64)", "CHAR_LENGTH(`c`) > 64"},
-      {"text", "varchar(255)", "CHAR_LENGTH(`c`) > 255"},
-      {"text", "tinytext", "LENGTH(`c`) > 255"},
-      {"varbinary(16)", "binary(16)", ""},
-      {"blob", "varbinary(255)", "LENGTH(`c`) > 255"},
-      {"int", "varchar(5)", "CHAR_LENGTH(`c`) > 5"},
-      {"varchar(9)", "blob", "LENGTH(`c`) > 65535"},
-      {"enum('a','b')", "enum('b','a','c')", ""},
-      {"enum('ab','c')", "varchar(2)", ""},
-      {"enum('a','b')", "enum('a')", "`c` NOT IN ('a')"},
-      {"varchar(9)", "enum('x','y')", "`c` NOT IN ('x', 'y')"},
-      {"date", "datetime", ""},
-      {"timestamp", "datetime(3)", ""},
-      {"datetime", "date", "TIME(`c`) <> '00:00:00'"},
-      {"datetime(6)", "datetime(3)", "MICROSECOND(`c`) MOD 1000 <> 0"},
-      {"date", "timestamp", "`c` < '1970-01-01 00:00:01' OR `c` > '2038-01-19 03:14:07'"},
-      {"varchar(20)", "date", "`c` IS NOT NULL"},
-      {"int", "year", "`c` IS NOT NULL"},
-  };
-  for (const Case& c : cases) {
-    std::optional<stub::ValueLoss> loss = stub::TypeChangeLoss("`c`", ParseColumnType(c.from), ParseColumnType(c.to));
-    EXPECT_EQ(loss ? loss->condition : "", c.condition) << c.from << " to " << c.to;
+  int rows = 0;
+  for (const std::vector<std::string>& c : TypeChanges()) {
+    ++rows;
+    std::optional<stub::ValueLoss> loss = stub::TypeChangeLoss("`c`", ParseColumnType(c[0]), ParseColumnType(c[1]));
+    EXPECT_EQ(loss ? loss->condition : "", c[2]) << c[0] << " to " << c[1];
   }
+  EXPECT_GT(rows, 0);
 
   // Text into a character set that cannot hold every character.
   const stub::ColumnType utf8mb4 = ReportedColumnType("varchar(20)", "utf8mb4", "utf8mb4_general_ci");
