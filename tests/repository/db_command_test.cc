@@ -407,6 +407,10 @@ type C struct {
 TEST_F(DbCommand, MigrateReportsTheFailingStatementAndNeedsTheSchemaFile) {
   EXPECT_EQ(DbError({"migrate"}), "cmd(db): no schema file database/mysql/create.json: run `fwkgen db json` first\n");
   EXPECT_EQ(DbError({"plan"}), "cmd(db): no schema file database/mysql/create.json: run `fwkgen db json` first\n");
+  // Outside every project there is nothing to migrate, and it says so.
+  testing_support::ProcessResult outside = project_.FwkgenIn(project_.path("model"), {"db", "migrate"});
+  EXPECT_EQ(outside.status, 1);
+  EXPECT_EQ(outside.err, "cmd(db): no project here: neither this directory nor one below it holds go.mod\n");
 
   project_.Write("model/models.go", R"go(package model
 // @Entity tableName="bad"
