@@ -91,6 +91,7 @@ struct Table {
   std::string TableName;
   std::string TableType;  // "BASE TABLE"; not part of create.json
   std::string Comment;
+  std::string Collation;  // the live table's default; not part of create.json
   ColumnCollection Columns;  // in ordinal order
   ForeignKeyCollection ForeignKeys;
   IndexCollection Indexes;

@@ -12,8 +12,8 @@ namespace repository {
 namespace {
 
 const char kTablesQuery[] =
-    "SELECT TABLE_NAME, TABLE_TYPE, TABLE_COMMENT FROM information_schema.tables WHERE TABLE_SCHEMA = ? AND "
-    "TABLE_TYPE = 'BASE TABLE'";
+    "SELECT TABLE_NAME, TABLE_TYPE, TABLE_COMMENT, IFNULL(TABLE_COLLATION, '') FROM information_schema.tables WHERE "
+    "TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'";
 
 // The full type of every column, enum members included (their column name
 // in its place would differ from every model's type and change the column
@@ -92,7 +92,7 @@ base::Result<model::TableCollection> DataRepository::getTables() const {
   model::TableCollection tables;
   base::Error err = EachRow(kTablesQuery, {Schema()}, [&](sqldb::Rows& rows) -> base::Error {
     model::Table t;
-    if (base::Error e = rows.Scan(&t.TableName, &t.TableType, &t.Comment)) return e;
+    if (base::Error e = rows.Scan(&t.TableName, &t.TableType, &t.Comment, &t.Collation)) return e;
     if (t.TableType != "BASE TABLE") return {};
     base::Result<model::ColumnCollection> columns = getColumns(t.TableName);
     if (!columns.ok()) return columns.error();

@@ -159,6 +159,19 @@ Algorithm ChangeAlgorithm(const model::Column& live, const model::Column& column
   return live.NotNull != column.NotNull ? Algorithm::kInplace : Algorithm::kInstant;
 }
 
+// `column` as a CHANGE or MODIFY writes it for `live`: a live column whose
+// collation is not its table's keeps it where the model names none, since
+// a definition without one converts the column to the table's.
+model::Column Written(const model::Column& column, const model::Column& live, const std::string& tableCollation) {
+  model::Column written = column;
+  const ColumnType declared = ParseColumnType(column.DataType);
+  if (!live.Collation.empty() && !tableCollation.empty() && live.Collation != tableCollation &&
+      declared.charset.empty() && declared.collation.empty()) {
+    written.DataType += " CHARACTER SET " + live.CharacterSet + " COLLATE " + live.Collation;
+  }
+  return written;
+}
+
 // What changing `live` into `column` can lose: values the new type cuts,
 // NULLs that NOT NULL refuses.
 void AddChangeLosses(const std::string& table, const model::Column& live, const model::Column& column,
@@ -274,7 +287,7 @@ std::vector<AlterStatement> AlterTable(const model::Table& target, const model::
     if (live && !renamed && compareColumn(&column, &*live)) continue;
     if (!live) added.push_back(&column);
     std::string clause = live ? "  CHANGE COLUMN " + SqlName(live->ColumnName) + " " : "  ADD COLUMN ";
-    createColumn(column, clause);
+    createColumn(live ? Written(column, *live, current.Collation) : column, clause);
     clause += j == 0 ? " FIRST" : " AFTER " + SqlName(target.Columns[j - 1].ColumnName);
     if (!live) {
       clauses.Add(clause, Algorithm::kInstant);
@@ -299,7 +312,7 @@ std::vector<AlterStatement> AlterTable(const model::Table& target, const model::
     model::Column relaxed = live;
     relaxed.NotNull = false;
     std::string clause = "  MODIFY COLUMN ";
-    createColumn(relaxed, clause);
+    createColumn(Written(relaxed, live, current.Collation), clause);
     clauses.Add(clause, Algorithm::kInplace);
   }
   AddPossibleRenames(current.TableName, added, orphans, clauses.losses);

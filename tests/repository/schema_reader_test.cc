@@ -73,6 +73,7 @@ TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
   ASSERT_EQ(parent.TableName, "parent");
   EXPECT_EQ(parent.TableType, "BASE TABLE");
   EXPECT_EQ(parent.Comment, "the parent");
+  EXPECT_EQ(parent.Collation, db_test::Rows(*db_, "SELECT @@collation_database").at(0));
   EXPECT_EQ(parent.PrimaryKeys().size(), 2u);
   EXPECT_TRUE(parent.Indexes.empty());  // never the primary key
 

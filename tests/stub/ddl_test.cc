@@ -288,6 +288,30 @@ TEST(AlterTable, RenamesLossesAndAlgorithms) {
     for (const stub::Loss& loss : statements[0].losses) conditions.push_back(loss.condition);
     EXPECT_EQ(conditions, c.conditions) << c.name;
   }
+  // A column whose collation is not its table's keeps it through a change
+  // or a MODIFY, where the model names none.
+  auto latin1 = [](Column c) {
+    c.CharacterSet = "latin1";
+    c.Collation = "latin1_swedish_ci";
+    return c;
+  };
+  Table live = MakeTable("t", {id, latin1(Col("s", "varchar(9)")), latin1(Col("old", "varchar(9)"))});
+  live.Collation = "utf8mb4_general_ci";
+  Column commented = Col("s", "varchar(9)");
+  commented.Comment = "x";
+  EXPECT_EQ(stub::UpdateTable(MakeTable("t", {id, commented}), live),
+            "ALTER TABLE `t` \n"
+            "  CHANGE COLUMN `s` `s` varchar(9) CHARACTER SET latin1 COLLATE latin1_swedish_ci NOT NULL COMMENT 'x' "
+            "AFTER `id`,\n"
+            "  MODIFY COLUMN `old` varchar(9) CHARACTER SET latin1 COLLATE latin1_swedish_ci");
+  live.Collation = "latin1_swedish_ci";
+  EXPECT_EQ(stub::UpdateTable(MakeTable("t", {id, commented, Col("old", "varchar(9)", false)}), live),
+            "ALTER TABLE `t` \n  CHANGE COLUMN `s` `s` varchar(9) NOT NULL COMMENT 'x' AFTER `id`,\n"
+            "  CHANGE COLUMN `old` `old` varchar(9) AFTER `s`");
+  EXPECT_EQ(stub::UpdateTable(MakeTable("t", {id, Col("s", "varchar(9) CHARACTER SET utf8mb4"), latin1(Col("old", "varchar(9)", false))}), live),
+            "ALTER TABLE `t` \n  CHANGE COLUMN `s` `s` varchar(9) CHARACTER SET utf8mb4 NOT NULL AFTER `id`,\n"
+            "  CHANGE COLUMN `old` `old` varchar(9) AFTER `s`");
+
   EXPECT_EQ(stub::WithAlgorithm("ALTER TABLE `t` \n  DROP INDEX `i` ", Algorithm::kInplace),
             "ALTER TABLE `t` \n  DROP INDEX `i` ,\n  ALGORITHM=INPLACE");
   EXPECT_EQ(stub::WithAlgorithm("ALTER TABLE `t` \n  DROP PRIMARY KEY", Algorithm::kCopy), "ALTER TABLE `t` \n  DROP PRIMARY KEY");
