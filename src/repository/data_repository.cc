@@ -2,10 +2,8 @@
 
 #include <sys/stat.h>
 
-
 #include <fmt/core.h>
 
-#include "base/log.h"
 #include "config/config.h"
 #include "model/table_json.h"
 #include "repository/database.h"
