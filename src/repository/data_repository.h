@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/error.h"
@@ -68,7 +69,8 @@ class DataRepository {
  private:
   // The entity models with a table name, in dependency order, as tables.
   base::Result<model::TableCollection> targetTables() const;
-  base::Result<std::vector<MigrationStep>> planMigration() const;
+  // The statements of a migration, for the action named (in warnings).
+  base::Result<std::vector<MigrationStep>> planMigration(std::string_view action) const;
   base::Error runMigration(const std::vector<MigrationStep>& steps, bool verbose) const;
 };
 

@@ -24,7 +24,7 @@ void Print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), std
 
 // A schema file written before the last change of a model migrates to the
 // old shape: said in one line, and the migration goes on with the file.
-void WarnIfStale(const std::string& schema) {
+void WarnIfStale(std::string_view action, const std::string& schema) {
   std::error_code ec;
   const auto written = std::filesystem::last_write_time(schema, ec);
   if (ec) return;
@@ -32,7 +32,7 @@ void WarnIfStale(const std::string& schema) {
     if (entry.path().extension() != ".go") continue;
     const auto changed = std::filesystem::last_write_time(entry.path(), ec);
     if (!ec && changed > written) {
-      base::Log().Printf("db migrate: {} is older than {}; `fwkgen db json` writes it from the models", schema,
+      base::Log().Printf("db {}: {} is older than {}; `fwkgen db json` writes it from the models", action, schema,
                          entry.path().string());
       return;
     }
@@ -80,12 +80,12 @@ std::string Comments(const MigrationStep& step) {
 
 }  // namespace
 
-base::Result<std::vector<MigrationStep>> DataRepository::planMigration() const {
+base::Result<std::vector<MigrationStep>> DataRepository::planMigration(std::string_view action) const {
   const std::string schema = SchemaFile();
   if (!utils::FileExist(schema)) return base::Errorf("no schema file {}: run `fwkgen db json` first", schema);
   model::TableCollection targets;
   if (base::Error err = readSchema(targets)) return err;
-  WarnIfStale(schema);
+  WarnIfStale(action, schema);
   base::Result<model::TableCollection> currents = getTables();
   if (!currents.ok()) return currents.error();
 
@@ -121,7 +121,7 @@ base::Result<std::vector<MigrationStep>> DataRepository::planMigration() const {
 }
 
 base::Error DataRepository::Plan() const {
-  base::Result<std::vector<MigrationStep>> steps = planMigration();
+  base::Result<std::vector<MigrationStep>> steps = planMigration("plan");
   if (!steps.ok()) return steps.error();
   if (steps->empty()) {
     Print("-- nothing to change\n");
@@ -134,7 +134,7 @@ base::Error DataRepository::Plan() const {
 }
 
 base::Error DataRepository::Migrate(const MigrateOptions& options) const {
-  base::Result<std::vector<MigrationStep>> steps = planMigration();
+  base::Result<std::vector<MigrationStep>> steps = planMigration("migrate");
   if (!steps.ok()) return steps.error();
   std::string losses;
   for (const MigrationStep& step : *steps)
