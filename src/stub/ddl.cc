@@ -326,14 +326,31 @@ std::vector<AlterStatement> AlterTable(const model::Table& target, const model::
   }
 
   // Indexes: a changed one is dropped and added again; live-only ones stay.
+  auto afterRenames = [&](const model::Index& live) {
+    // Records share their lists: the renamed view is a list of its own.
+    model::Index renamed{live.IndexName, live.Unique, {}};
+    for (const model::KeyColumn& k : live.Columns) renamed.Columns.Add(model::KeyColumn{liveName(k.ColumnName)});
+    return renamed;
+  };
+  std::set<std::string> renamedIndexes;
   for (const model::Index& index : target.Indexes) {
     std::optional<model::Index> live = current.Indexes.Index(index.IndexName);
     if (live) {
-      // Records share their lists: the renamed view is a list of its own.
-      model::Index renamed{live->IndexName, live->Unique, {}};
-      for (const model::KeyColumn& k : live->Columns) renamed.Columns.Add(model::KeyColumn{liveName(k.ColumnName)});
-      if (SameIndex(index, renamed)) continue;
+      if (SameIndex(index, afterRenames(*live))) continue;
       clauses.Add("  DROP INDEX " + SqlName(live->IndexName) + " ", Algorithm::kInplace);
+    } else if (!renames.empty()) {
+      // An index named after a renamed column ("idx_t_name") that the model
+      // now names after the new one takes the new name, rather than being
+      // built again beside the old.
+      auto old = std::find_if(current.Indexes.begin(), current.Indexes.end(), [&](const model::Index& x) {
+        return !target.Indexes.Exists(x.IndexName) && !renamedIndexes.count(x.IndexName) &&
+               SameIndex(index, afterRenames(x)) && !SameIndex(index, x);
+      });
+      if (old != current.Indexes.end()) {
+        renamedIndexes.insert(old->IndexName);
+        clauses.Add("  RENAME INDEX " + SqlName(old->IndexName) + " TO " + SqlName(index.IndexName), Algorithm::kInstant);
+        continue;
+      }
     }
     clauses.Add((index.Unique ? "  ADD UNIQUE INDEX " : "  ADD INDEX ") + SqlName(index.IndexName) + " (" +
                     IndexColumns(index) + ")",

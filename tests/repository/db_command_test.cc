@@ -181,14 +181,16 @@ TEST_F(DbCommand, AnUndeclaredRenameIsRefusedAndForcedKeepsTheOldColumn) {
 }
 
 // Renamed fields keep their rows: by the column's former name or the
-// field's, with a type change, under an index and a foreign key. Once
-// renamed, the annotations that stay change nothing.
+// field's, with a type change, under indexes (one named after the column)
+// and a foreign key. Once renamed, the annotations that stay change
+// nothing.
 TEST_F(DbCommand, MigrateRenamesDeclaredColumnsWithTheirData) {
   const char team[] = "// @Entity tableName=\"team\"\ntype Team struct {\n\t// @PrimaryKey\n\tID uint64\n}\n";
   project_.Write("model/models.go", std::string(R"go(package model
 
 // @Entity tableName="member"
 // @Index name=Lookup Name
+// @Index Nick
 type Member struct {
 	// @PrimaryKey
 	ID uint64
@@ -208,6 +210,7 @@ type Member struct {
 
 // @Entity tableName="member"
 // @Index name=Lookup FullName
+// @Index Nickname
 type Member struct {
 	// @PrimaryKey
 	ID uint64
@@ -225,11 +228,12 @@ type Member struct {
   Db({"json"});
   Db({"migrate"});
   EXPECT_EQ(Columns("member"), (V{"id|bigint(20) unsigned|NO|PRI", "full_name|varchar(100)|NO|MUL",
-                                  "nickname|varchar(255)|YES|", "group_id|bigint(20) unsigned|NO|MUL"}));
+                                  "nickname|varchar(255)|YES|MUL", "group_id|bigint(20) unsigned|NO|MUL"}));
   EXPECT_EQ(Query("SELECT id, full_name, COALESCE(nickname, '-'), group_id FROM member ORDER BY id"),
             (V{"1|Ada Lovelace|ada|7", "2|Bob|-|7"}));
   EXPECT_EQ(Indexes("member"),
-            (V{"fk_member_group_id|1|group_id", "idx_member_lookup|1|full_name", "PRIMARY|0|id"}));
+            (V{"fk_member_group_id|1|group_id", "idx_member_lookup|1|full_name", "idx_member_nickname|1|nickname",
+               "PRIMARY|0|id"}));
   EXPECT_EQ(ForeignKeys("member"), (V{"fk_member_group_id|group_id|team"}));
 
   testing_support::ProcessResult plan = project_.Fwkgen({"db", "plan"});

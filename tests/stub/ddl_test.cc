@@ -244,6 +244,12 @@ TEST(AlterTable, RenamesLossesAndAlgorithms) {
        MakeTable("t", {id, Renamed(Col("full_name", "varchar(255)"), {"name"})}, {Idx("idx_t_lookup", false, {"full_name"})}),
        MakeTable("t", {id, name}, {Idx("idx_t_lookup", false, {"name"})}),
        "ALTER TABLE `t` \n  CHANGE COLUMN `name` `full_name` varchar(255) NOT NULL AFTER `id`", Algorithm::kInstant, {}},
+      {"an index named after a renamed column takes the new name",
+       MakeTable("t", {id, Renamed(Col("full_name", "varchar(255)"), {"name"})}, {Idx("idx_t_full_name", false, {"full_name"}), Idx("idx_t_id", false, {"id"})}),
+       MakeTable("t", {id, name}, {Idx("idx_t_name", false, {"name"}), Idx("idx_t_key", false, {"id"})}),
+       "ALTER TABLE `t` \n  CHANGE COLUMN `name` `full_name` varchar(255) NOT NULL AFTER `id`,\n"
+       "  RENAME INDEX `idx_t_name` TO `idx_t_full_name`,\n  ADD INDEX `idx_t_id` (`id`)",
+       Algorithm::kInplace, {}},
       {"a renamed key column keeps the key", MakeTable("t", {Renamed(Key(Col("lang", "char(2)")), {"code"})}),
        MakeTable("t", {Key(Col("code", "char(2)"))}), "ALTER TABLE `t` \n  CHANGE COLUMN `code` `lang` char(2) NOT NULL FIRST",
        Algorithm::kInstant, {}},
