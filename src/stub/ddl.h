@@ -42,7 +42,7 @@ struct AlterStatement {
 // The statements that bring `current` to the shape of `target`: none when
 // it has it already. A target column whose RenamedFrom names a live column
 // (its name, or the snake form of a field name) takes that column over with
-// its data. A foreign key that keeps its name but changes is dropped by a
+// its data, and its keys and indexes with it. A foreign key that keeps its name but changes is dropped by a
 // statement of its own first: the server cannot drop and add a constraint
 // of the same name in one statement.
 std::vector<AlterStatement> AlterTable(const model::Table& target, const model::Table& current);
