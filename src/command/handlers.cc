@@ -81,7 +81,7 @@ base::Error runDb(cmd::Command&, const Args& args) {
   if (base::Error err = repository::Init(config::Database())) return base::Errorf("repository.Init({})", err);
   const repository::DataRepository& db = repository::CreateDataRepository();
   bool visited = false;
-  base::Error err = stub::Go([&](const std::string&) -> base::Error {
+  base::Error walked = stub::Go([&](const std::string&) -> base::Error {
     visited = true;
     if (args.empty()) return db.CreateJson();
     if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate({})", err);
@@ -105,8 +105,8 @@ base::Error runDb(cmd::Command&, const Args& args) {
     }
     return UnknownAction(action);
   });
-  if (!err && !visited) return base::Error("no project here: neither this directory nor one below it holds go.mod");
-  return err;
+  if (!walked && !visited) return base::Error("no project here: neither this directory nor one below it holds go.mod");
+  return walked;
 }
 
 base::Error runDoc(cmd::Command&, const Args&) {
