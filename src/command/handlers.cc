@@ -99,13 +99,16 @@ base::Error runDb(cmd::Command&, const Args& args) {
   } closer;
   if (base::Error err = repository::Init(config::Database())) return base::Errorf("repository.Init({})", err);
   const repository::DataRepository& db = repository::CreateDataRepository();
-  return stub::Go([&](const std::string&) -> base::Error {
+  bool visited = false;
+  base::Error walked = stub::Go([&](const std::string&) -> base::Error {
+    visited = true;
     if (args.empty()) return db.CreateJson();
     if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate({})", err);
     const std::string& action = args[0];
     if (action == "sql") return db.CreateSql();
     if (action == "json") return db.CreateJson();
-    if (action == "migrate") return db.Migrate();
+    if (action == "migrate") return db.Migrate({Flags().verbose, Flags().force});
+    if (action == "plan") return db.Plan();
     if (action == "clean") return db.Clean();
     if (action == "exec") return db.Exec(Rest(args));
     if (action == "create") {
@@ -121,6 +124,8 @@ base::Error runDb(cmd::Command&, const Args& args) {
     }
     return UnknownAction(action);
   });
+  if (!walked && !visited) return base::Error("no project here: neither this directory nor one below it holds go.mod");
+  return walked;
 }
 
 base::Error runDoc(cmd::Command&, const Args&) {

@@ -27,11 +27,13 @@ enum Annotation : int {
   kQuery = 15,
   kQueryRow = 16,
   kOmit = 17,
+  kRenamedFrom = 18,
 };
 
-inline constexpr std::array<std::string_view, 18> kAnnotationNames = {
+inline constexpr std::array<std::string_view, 19> kAnnotationNames = {
     "@Entity", "@PrimaryKey", "@Ref",    "@Name",   "@Column", "@DataType", "@DefautValue", "@AutoIncrement", "@Ignore",
     "@Comment", "@Index",     "@Unique", "@Create", "@Update", "@Delete",   "@Query",       "@QueryRow",      "@Omit",
+    "@RenamedFrom",
 };
 
 // Position of an annotation name (exact, case-sensitive), or kNoAnnotation.

@@ -120,6 +120,9 @@ class Attribute {
   std::string ForeignKeyName(std::string_view table) const;
   std::string RefModelName() const;
   std::string RefAttributeName() const;
+  // The names the column had before, from "@RenamedFrom old_name" lines, in
+  // the order written.
+  std::vector<std::string> RenamedFrom() const;
   // The column type the annotations give for `driver` ("@DataType driver=T",
   // "@DataType T", "@Column dataType_driver=T", "@Column dataType=T"), or
   // empty when none does; the default for the field type comes on top.

@@ -20,6 +20,15 @@ struct Column {
   bool NotNull = false;
   bool AutoIncrement = false;
   std::string Comment;
+  // The names the column had before ("@RenamedFrom"): a migration renames
+  // the first one the live table still has. Only models set it.
+  std::vector<std::string> RenamedFrom = {};
+  // As the live schema reports them (empty for types without); the schema
+  // file keeps them in DataType where a model names them. (The members
+  // added last have initialisers, so records listed without them are
+  // still whole.)
+  std::string CharacterSet = {};
+  std::string Collation = {};
 };
 
 // One record per referencing column: a key over two columns is two records
@@ -82,6 +91,7 @@ struct Table {
   std::string TableName;
   std::string TableType;  // "BASE TABLE"; not part of create.json
   std::string Comment;
+  std::string Collation;  // the live table's default; not part of create.json
   ColumnCollection Columns;  // in ordinal order
   ForeignKeyCollection ForeignKeys;
   IndexCollection Indexes;

@@ -10,10 +10,14 @@ namespace {
 using utils::Json;
 using utils::JsonFields;
 
+// "renamedFrom" is written only where a model declares a rename, so the
+// files of projects that never rename stay as they were.
 Json ColumnJson(const Column& c) {
-  return Json{{"columnName", c.ColumnName}, {"dataType", c.DataType},   {"defaultValue", c.DefaultValue},
-              {"primaryKey", c.PrimaryKey}, {"notNull", c.NotNull},     {"autoIncrement", c.AutoIncrement},
-              {"comment", c.Comment}};
+  Json out{{"columnName", c.ColumnName}, {"dataType", c.DataType},   {"defaultValue", c.DefaultValue},
+           {"primaryKey", c.PrimaryKey}, {"notNull", c.NotNull},     {"autoIncrement", c.AutoIncrement},
+           {"comment", c.Comment}};
+  if (!c.RenamedFrom.empty()) out["renamedFrom"] = c.RenamedFrom;
+  return out;
 }
 
 Json ForeignKeyJson(const ForeignKey& f) {
@@ -51,9 +55,21 @@ base::Error DecodeList(const Json* value, const std::string& path, std::string_v
   return {};
 }
 
+base::Error DecodeNames(const Json* value, const std::string& path, std::vector<std::string>& out) {
+  out.clear();
+  if (!value) return {};
+  if (!value->is_array()) return utils::JsonTypeError(*value, path, "[]string");
+  for (const Json& name : *value) {
+    if (!name.is_string()) return utils::JsonTypeError(name, path, "string");
+    out.push_back(name.get<std::string>());
+  }
+  return {};
+}
+
 base::Error DecodeColumn(const Json& v, const std::string& path, Column& c) {
   JsonFields f(v, path, "model.Column",
-               {"columnName", "dataType", "defaultValue", "primaryKey", "notNull", "autoIncrement", "comment"});
+               {"columnName", "dataType", "defaultValue", "primaryKey", "notNull", "autoIncrement", "comment",
+                "renamedFrom"});
   base::Error err = f.error();
   if (!err) err = f.Get("columnName", c.ColumnName);
   if (!err) err = f.Get("dataType", c.DataType);
@@ -62,6 +78,7 @@ base::Error DecodeColumn(const Json& v, const std::string& path, Column& c) {
   if (!err) err = f.Get("notNull", c.NotNull);
   if (!err) err = f.Get("autoIncrement", c.AutoIncrement);
   if (!err) err = f.Get("comment", c.Comment);
+  if (!err) err = DecodeNames(f.Find("renamedFrom"), f.Path("renamedFrom"), c.RenamedFrom);
   return err;
 }
 

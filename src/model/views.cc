@@ -63,6 +63,14 @@ std::string Attribute::Comment() const {
   return Tags.Value(kColumn, "comment");
 }
 
+std::vector<std::string> Attribute::RenamedFrom() const {
+  std::vector<std::string> names;
+  for (const Tag& tag : Tags.NameFilter({kRenamedFrom}))
+    for (const Value& v : tag.Values())
+      if (v.Key.empty()) names.push_back(v.Value);
+  return names;
+}
+
 bool Attribute::ForeignKey() const { return Tags.Exists(kRef); }
 
 std::string Attribute::ForeignKeyName(std::string_view table) const {

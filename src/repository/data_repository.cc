@@ -2,12 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <filesystem>
-
 #include <fmt/core.h>
 
-#include "base/log.h"
 #include "config/config.h"
 #include "model/table_json.h"
 #include "repository/database.h"
@@ -27,7 +23,6 @@ namespace {
 constexpr size_t kMaxStatement = 64 * 1024;
 
 std::string SchemaDir() { return "database/" + config::Database().Driver; }
-std::string SchemaFile() { return SchemaDir() + "/create.json"; }
 
 bool IsRegularFile(const std::string& path) {
   struct stat st;
@@ -65,6 +60,8 @@ base::Error Failed(const base::Error& err, std::string_view statement) {
 }
 
 }  // namespace
+
+std::string SchemaFile() { return SchemaDir() + "/create.json"; }
 
 DataRepository& CreateDataRepository() {
   static DataRepository repository;
@@ -116,57 +113,6 @@ base::Error DataRepository::Clean() const {
     if (!r.ok()) return r.error();
   }
   return {};
-}
-
-// A schema file written before the last change of a model migrates to the
-// old shape: said in one line, and the migration goes on with the file.
-namespace {
-
-void WarnIfStale(const std::string& schema) {
-  std::error_code ec;
-  const auto written = std::filesystem::last_write_time(schema, ec);
-  if (ec) return;
-  for (const auto& entry : std::filesystem::directory_iterator("model", ec)) {
-    if (entry.path().extension() != ".go") continue;
-    const auto changed = std::filesystem::last_write_time(entry.path(), ec);
-    if (!ec && changed > written) {
-      base::Log().Printf("db migrate: {} is older than {}; `fwkgen db json` writes it from the models", schema,
-                         entry.path().string());
-      return;
-    }
-  }
-}
-
-}  // namespace
-
-base::Error DataRepository::Migrate() const {
-  model::TableCollection targets;
-  if (base::Error err = readSchema(targets)) return err;
-  WarnIfStale(SchemaFile());
-  base::Result<model::TableCollection> currents = getTables();
-  if (!currents.ok()) return currents.error();
-  return execMigrate(targets, *currents);
-}
-
-base::Error DataRepository::execMigrate(const model::TableCollection& targets,
-                                        const model::TableCollection& currents) const {
-  base::Result<sqldb::Tx> tx = begin();
-  if (!tx.ok()) return tx.error();
-  for (const model::Table& target : targets) {
-    auto current = std::find_if(currents.begin(), currents.end(),
-                                [&](const model::Table& t) { return t.TableName == target.TableName; });
-    std::vector<std::string> statements = current != currents.end()
-                                              ? stub::UpdateTableStatements(target, *current)
-                                              : std::vector<std::string>{stub::CreateTable(target)};
-    for (const std::string& statement : statements) {
-      base::Result<sqldb::ExecResult> r = txExec(*tx, statement);
-      if (!r.ok()) {
-        tx->Rollback();
-        return Failed(r.error(), statement);
-      }
-    }
-  }
-  return tx->Commit();
 }
 
 base::Error DataRepository::CreateSchema(const std::string& username, const std::string& password,

@@ -6,16 +6,33 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/error.h"
 #include "base/result.h"
 #include "model/auth.h"
 #include "model/table.h"
+#include "stub/ddl.h"
 #include "web/client.h"
 
 namespace repository {
+
+struct MigrateOptions {
+  bool verbose = false;  // print each statement as it runs
+  bool force = false;    // run statements that can lose data
+};
+
+// One statement of a migration and what it does to the live table.
+struct MigrationStep {
+  std::string table;
+  std::string text;                         // without an ALGORITHM clause
+  std::optional<stub::Algorithm> algorithm;  // none for CREATE TABLE
+  std::vector<std::string> losses;          // in the rows there are now: "what: N rows ..."
+  int64_t tableRows = 0;                    // the server's estimate, for a copy
+};
 
 class DataRepository {
  public:
@@ -30,8 +47,12 @@ class DataRepository {
   base::Error CreateSql() const;
   // Runs the SQL files named by `keys` in one transaction.
   base::Error Exec(const std::vector<std::string>& keys) const;
-  // Brings the live schema to the tables of create.json.
-  base::Error Migrate() const;
+  // Brings the live schema to the tables of create.json. Refuses, changing
+  // nothing, when a statement can lose values the tables hold, unless forced.
+  base::Error Migrate(const MigrateOptions& options = {}) const;
+  // Prints the statements Migrate would run as an SQL script, with what each
+  // can lose and which copy a table; changes nothing.
+  base::Error Plan() const;
   // Asks the token-verification service of the configuration for the user
   // behind `accessToken`, on `loop` and by `deadline`, and tells `handler`
   // the answer or its transport, status or decoding error.
@@ -53,8 +74,13 @@ class DataRepository {
  private:
   // The entity models with a table name, in dependency order, as tables.
   base::Result<model::TableCollection> targetTables() const;
-  base::Error execMigrate(const model::TableCollection& targets, const model::TableCollection& currents) const;
+  // The statements of a migration, for the action named (in warnings).
+  base::Result<std::vector<MigrationStep>> planMigration(std::string_view action) const;
+  base::Error runMigration(const std::vector<MigrationStep>& steps, bool verbose) const;
 };
+
+// database/<driver>/create.json, relative to the project directory.
+std::string SchemaFile();
 
 // The process's DataRepository, made on the first call.
 DataRepository& CreateDataRepository();

@@ -12,15 +12,18 @@ namespace repository {
 namespace {
 
 const char kTablesQuery[] =
-    "SELECT TABLE_NAME, TABLE_TYPE, TABLE_COMMENT FROM information_schema.tables WHERE TABLE_SCHEMA = ? AND "
-    "TABLE_TYPE = 'BASE TABLE'";
+    "SELECT TABLE_NAME, TABLE_TYPE, TABLE_COMMENT, IFNULL(TABLE_COLLATION, '') FROM information_schema.tables WHERE "
+    "TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'";
 
+// The full type of every column, enum members included (their column name
+// in its place would differ from every model's type and change the column
+// on every migration), and its character set and collation.
 const char kColumnsQuery[] =
-    "SELECT\n\t\t\tCOLUMN_NAME,\n\t\tIF (\n\t\t\tDATA_TYPE = 'enum',\n\t\t\tCOLUMN_NAME,\n\t\t\tCOLUMN_TYPE\n\t\t) AS "
-    "DATA_TYPE,\n\t\tIF (IS_NULLABLE = 'YES', FALSE, TRUE) AS NOT_NULL,\n\t\tIFNULL(COLUMN_DEFAULT, '') AS "
-    "DEFAULT_VALUE,\n\t\tIF (COLUMN_KEY = 'PRI', TRUE, FALSE) AS IS_PRIMARY_KEY,\n\t\tIF (EXTRA = 'auto_increment', "
-    "TRUE, FALSE) AS IS_AUTO_INCREMENT,\n\t\tCOLUMN_COMMENT\n\t\tFROM\n\t\t\tinformation_schema.COLUMNS\n\t\tWHERE "
-    "table_schema = ? AND table_name = ?\n\t\tORDER BY\n\t\t\tordinal_position";
+    "SELECT\n\t\t\tCOLUMN_NAME,\n\t\tCOLUMN_TYPE AS DATA_TYPE,\n\t\tIF (IS_NULLABLE = 'YES', FALSE, TRUE) AS "
+    "NOT_NULL,\n\t\tIFNULL(COLUMN_DEFAULT, '') AS DEFAULT_VALUE,\n\t\tIF (COLUMN_KEY = 'PRI', TRUE, FALSE) AS "
+    "IS_PRIMARY_KEY,\n\t\tIF (EXTRA = 'auto_increment', TRUE, FALSE) AS IS_AUTO_INCREMENT,\n\t\tCOLUMN_COMMENT,\n\t\t"
+    "IFNULL(CHARACTER_SET_NAME, '') AS CHARACTER_SET,\n\t\tIFNULL(COLLATION_NAME, '') AS COLLATION\n\t\tFROM\n\t\t\t"
+    "information_schema.COLUMNS\n\t\tWHERE table_schema = ? AND table_name = ?\n\t\tORDER BY\n\t\t\tordinal_position";
 
 const char kForeignKeysQuery[] =
     "SELECT\n\t\t\tconstraint_name AS foreign_key_name,\n\t\t\tcolumn_name AS column_name,\n\t\t\treferenced_table_name "
@@ -89,7 +92,7 @@ base::Result<model::TableCollection> DataRepository::getTables() const {
   model::TableCollection tables;
   base::Error err = EachRow(kTablesQuery, {Schema()}, [&](sqldb::Rows& rows) -> base::Error {
     model::Table t;
-    if (base::Error e = rows.Scan(&t.TableName, &t.TableType, &t.Comment)) return e;
+    if (base::Error e = rows.Scan(&t.TableName, &t.TableType, &t.Comment, &t.Collation)) return e;
     if (t.TableType != "BASE TABLE") return {};
     base::Result<model::ColumnCollection> columns = getColumns(t.TableName);
     if (!columns.ok()) return columns.error();
@@ -113,7 +116,7 @@ base::Result<model::ColumnCollection> DataRepository::getColumns(const std::stri
     model::Column c;
     int64_t notNull = 0, primaryKey = 0, autoIncrement = 0;
     if (base::Error e = rows.Scan(&c.ColumnName, &c.DataType, &notNull, &c.DefaultValue, &primaryKey,
-                                  &autoIncrement, &c.Comment))
+                                  &autoIncrement, &c.Comment, &c.CharacterSet, &c.Collation))
       return e;
     c.DefaultValue = DefaultValue(c.DefaultValue);
     c.NotNull = notNull != 0;

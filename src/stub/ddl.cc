@@ -1,6 +1,7 @@
 #include "stub/ddl.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -8,6 +9,9 @@
 #include <vector>
 
 #include "base/ascii.h"
+#include "stub/column_type.h"
+#include "stub/type_change.h"
+#include "utils/names.h"
 #include "utils/sql_text.h"
 
 namespace stub {
@@ -58,15 +62,6 @@ bool SameForeignKey(const model::ForeignKey& a, const model::ForeignKey& b) {
   return a.ColumnName == b.ColumnName && a.RefTableName == b.RefTableName && a.RefColumnName == b.RefColumnName;
 }
 
-// The server reports a column declared "bit" (by "@DataType", or for a Go
-// bool by fwkgen before bools became tinyint(1)) as "bit(1)"; both name one
-// type, and taking them for two would rebuild the
-// table on every migration.
-bool SameDataType(std::string_view a, std::string_view b) {
-  auto canonical = [](std::string_view t) { return t == "bit(1)" ? std::string_view("bit") : t; };
-  return canonical(a) == canonical(b);
-}
-
 // Types whose defaults the server reports in the column's own number form:
 // '0' on a decimal(12,2) column reads back as 0.00.
 bool IsNumberType(std::string_view dataType) {
@@ -106,20 +101,110 @@ std::string WithoutZeroTime(const std::string& value) {
   return value;
 }
 
-// The clauses of an ALTER TABLE, joined by ",\n".
-class Clauses {
+// The clauses of one ALTER TABLE, joined by ",\n", with the algorithm all
+// of them allow and the values they can lose.
+class Statement {
  public:
-  void Add(const std::string& clause) {
+  void Add(const std::string& clause, Algorithm needs) {
     if (count_++ > 0) text_ += ",\n";
     text_ += clause;
+    algorithm = std::max(algorithm, needs);
   }
   int count() const { return count_; }
   const std::string& text() const { return text_; }
+
+  Algorithm algorithm = Algorithm::kInstant;
+  std::vector<Loss> losses;
 
  private:
   int count_ = 0;
   std::string text_;
 };
+
+ColumnType TypeOf(const model::Column& c) { return ReportedColumnType(c.DataType, c.CharacterSet, c.Collation); }
+
+// Live column name -> the target column that takes it over.
+using Renames = std::map<std::string, std::string>;
+
+// A live column a target column declares as its former name, when the live
+// table lacks the target's name: the first such name the live table has and
+// no target column keeps (the field's name in snake form will do).
+Renames FindRenames(const model::Table& target, const model::Table& current) {
+  Renames renames;
+  for (const model::Column& column : target.Columns) {
+    if (current.Columns.Exists(column.ColumnName)) continue;
+    for (const std::string& former : column.RenamedFrom) {
+      std::string name = former;
+      if (!current.Columns.Exists(name)) name = utils::MakeSnake(former);
+      if (!current.Columns.Exists(name) || target.Columns.Exists(name) || renames.count(name)) continue;
+      renames.emplace(name, column.ColumnName);
+      break;
+    }
+  }
+  return renames;
+}
+
+std::optional<model::Column> LiveColumnRenamedTo(const Renames& renames, const model::Table& current,
+                                                 const std::string& name) {
+  for (const auto& [from, to] : renames)
+    if (to == name) return current.Columns.Column(from);
+  return std::nullopt;
+}
+
+// The cheapest way MariaDB changes `live` into `column` (see ddl.h).
+Algorithm ChangeAlgorithm(const model::Column& live, const model::Column& column) {
+  const ColumnType from = TypeOf(live), to = TypeOf(column);
+  if (live.AutoIncrement != column.AutoIncrement) return Algorithm::kCopy;
+  if (!SameColumnType(from, to) && !InstantTypeChange(from, to)) return Algorithm::kCopy;
+  return live.NotNull != column.NotNull ? Algorithm::kInplace : Algorithm::kInstant;
+}
+
+// `column` as a CHANGE or MODIFY writes it for `live`: a live column whose
+// collation is not its table's keeps it where the model names none, since
+// a definition without one converts the column to the table's.
+model::Column Written(const model::Column& column, const model::Column& live, const std::string& tableCollation) {
+  model::Column written = column;
+  const ColumnType declared = ParseColumnType(column.DataType);
+  if (!live.Collation.empty() && !tableCollation.empty() && live.Collation != tableCollation &&
+      declared.charset.empty() && declared.collation.empty()) {
+    written.DataType += " CHARACTER SET " + live.CharacterSet + " COLLATE " + live.Collation;
+  }
+  return written;
+}
+
+// What changing `live` into `column` can lose: values the new type cuts,
+// NULLs that NOT NULL refuses.
+void AddChangeLosses(const std::string& table, const model::Column& live, const model::Column& column,
+                     std::vector<Loss>& losses) {
+  const std::string name = SqlName(live.ColumnName);
+  const std::string where = SqlName(table) + "." + name;
+  const ColumnType from = TypeOf(live), to = TypeOf(column);
+  if (std::optional<ValueLoss> loss = TypeChangeLoss(name, from, to)) {
+    losses.push_back(Loss{where + " " + from.Text() + " to " + to.Text(), loss->rows, loss->condition, ""});
+  }
+  if (column.NotNull && !live.NotNull) {
+    losses.push_back(Loss{where + " to NOT NULL", "holding NULL", name + " IS NULL", ""});
+  }
+}
+
+// A new column and a live one no model names any more, of the same type,
+// may be one column renamed: adding the one and leaving the other would
+// show every row without its value. Each live column pairs once.
+void AddPossibleRenames(const std::string& table, const std::vector<const model::Column*>& added,
+                        std::vector<const model::Column*> orphans, std::vector<Loss>& losses) {
+  for (const model::Column* column : added) {
+    for (auto orphan = orphans.begin(); orphan != orphans.end(); ++orphan) {
+      if (!SameColumnType(TypeOf(**orphan), TypeOf(*column))) continue;
+      const std::string old = SqlName((*orphan)->ColumnName), added = SqlName(column->ColumnName);
+      losses.push_back(Loss{SqlName(table) + "." + added + " is new and " + old + " is in no model",
+                            "with a value in " + old, old + " IS NOT NULL",
+                            "if " + added + " is " + old + " renamed, write \"// @RenamedFrom " +
+                                (*orphan)->ColumnName + "\" above its field"});
+      orphans.erase(orphan);
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -167,50 +252,109 @@ std::string CreateTable(const model::Table& table) {
   return out;
 }
 
-std::vector<std::string> UpdateTableStatements(const model::Table& target, const model::Table& current) {
-  Clauses clauses, redefined;
+std::string_view AlgorithmName(Algorithm algorithm) {
+  switch (algorithm) {
+    case Algorithm::kInstant: return "INSTANT";
+    case Algorithm::kInplace: return "INPLACE";
+    case Algorithm::kCopy: break;
+  }
+  return "COPY";
+}
 
-  // Columns: added or changed in the target's order, each placed after its
-  // predecessor there; columns only the live table has stay.
+std::string WithAlgorithm(const std::string& text, Algorithm algorithm) {
+  if (algorithm == Algorithm::kCopy) return text;
+  return text + ",\n  ALGORITHM=" + std::string(AlgorithmName(algorithm));
+}
+
+std::vector<AlterStatement> AlterTable(const model::Table& target, const model::Table& current) {
+  const std::string table = SqlName(current.TableName);
+  Statement clauses, redefined;
+  const Renames renames = FindRenames(target, current);
+  // The live table as it reads once the renames are done: keys and indexes
+  // follow a renamed column, so they are not rebuilt for it.
+  auto liveName = [&](const std::string& name) {
+    auto renamed = renames.find(name);
+    return renamed == renames.end() ? name : renamed->second;
+  };
+
+  // Columns: added, changed or renamed in the target's order, each placed
+  // after its predecessor there; columns only the live table has stay.
+  std::vector<const model::Column*> added;
   for (size_t j = 0; j < target.Columns.size(); ++j) {
     const model::Column& column = target.Columns[j];
     std::optional<model::Column> live = current.Columns.Column(column.ColumnName);
-    if (live && compareColumn(&column, &*live)) continue;
+    const bool renamed = !live && (live = LiveColumnRenamedTo(renames, current, column.ColumnName)).has_value();
+    if (live && !renamed && compareColumn(&column, &*live)) continue;
+    if (!live) added.push_back(&column);
     std::string clause = live ? "  CHANGE COLUMN " + SqlName(live->ColumnName) + " " : "  ADD COLUMN ";
-    createColumn(column, clause);
+    createColumn(live ? Written(column, *live, current.Collation) : column, clause);
     clause += j == 0 ? " FIRST" : " AFTER " + SqlName(target.Columns[j - 1].ColumnName);
-    clauses.Add(clause);
+    if (!live) {
+      clauses.Add(clause, Algorithm::kInstant);
+    } else {
+      clauses.Add(clause, ChangeAlgorithm(*live, column));
+      AddChangeLosses(current.TableName, *live, column, clauses.losses);
+    }
   }
 
-  // Primary key.
   model::ColumnCollection targetKey = target.PrimaryKeys(), currentKey = current.PrimaryKeys();
 
   // A column only the live table has keeps its data, but once no model
   // names it, inserts leave it out: NOT NULL without a default would make
   // every one of them fail, so it takes NULL from now on.
+  std::vector<const model::Column*> orphans;
   for (const model::Column& live : current.Columns) {
-    if (target.Columns.Column(live.ColumnName) || !live.NotNull || !live.DefaultValue.empty() ||
-        live.AutoIncrement || currentKey.Column(live.ColumnName)) {
+    if (target.Columns.Column(liveName(live.ColumnName))) continue;
+    orphans.push_back(&live);
+    if (!live.NotNull || !live.DefaultValue.empty() || live.AutoIncrement || currentKey.Column(live.ColumnName)) {
       continue;
     }
     model::Column relaxed = live;
     relaxed.NotNull = false;
     std::string clause = "  MODIFY COLUMN ";
-    createColumn(relaxed, clause);
-    clauses.Add(clause);
+    createColumn(Written(relaxed, live, current.Collation), clause);
+    clauses.Add(clause, Algorithm::kInplace);
   }
-  if (ColumnNames(targetKey) != ColumnNames(currentKey)) {
-    if (!currentKey.empty()) clauses.Add("  DROP PRIMARY KEY");
-    if (!targetKey.empty()) clauses.Add("  ADD PRIMARY KEY (" + NameList(targetKey) + ")");
+  AddPossibleRenames(current.TableName, added, orphans, clauses.losses);
+
+  // Primary key.
+  std::vector<std::string> liveKey;
+  for (const model::Column& c : currentKey) liveKey.push_back(liveName(c.ColumnName));
+  if (ColumnNames(targetKey) != liveKey) {
+    if (!currentKey.empty()) clauses.Add("  DROP PRIMARY KEY", targetKey.empty() ? Algorithm::kCopy : Algorithm::kInplace);
+    if (!targetKey.empty()) clauses.Add("  ADD PRIMARY KEY (" + NameList(targetKey) + ")", Algorithm::kInplace);
   }
 
   // Indexes: a changed one is dropped and added again; live-only ones stay.
+  auto afterRenames = [&](const model::Index& live) {
+    // Records share their lists: the renamed view is a list of its own.
+    model::Index renamed{live.IndexName, live.Unique, {}};
+    for (const model::KeyColumn& k : live.Columns) renamed.Columns.Add(model::KeyColumn{liveName(k.ColumnName)});
+    return renamed;
+  };
+  std::set<std::string> renamedIndexes;
   for (const model::Index& index : target.Indexes) {
     std::optional<model::Index> live = current.Indexes.Index(index.IndexName);
-    if (live && SameIndex(index, *live)) continue;
-    if (live) clauses.Add("  DROP INDEX " + SqlName(live->IndexName) + " ");
+    if (live) {
+      if (SameIndex(index, afterRenames(*live))) continue;
+      clauses.Add("  DROP INDEX " + SqlName(live->IndexName) + " ", Algorithm::kInplace);
+    } else if (!renames.empty()) {
+      // An index named after a renamed column ("idx_t_name") that the model
+      // now names after the new one takes the new name, rather than being
+      // built again beside the old.
+      auto old = std::find_if(current.Indexes.begin(), current.Indexes.end(), [&](const model::Index& x) {
+        return !target.Indexes.Exists(x.IndexName) && !renamedIndexes.count(x.IndexName) &&
+               SameIndex(index, afterRenames(x)) && !SameIndex(index, x);
+      });
+      if (old != current.Indexes.end()) {
+        renamedIndexes.insert(old->IndexName);
+        clauses.Add("  RENAME INDEX " + SqlName(old->IndexName) + " TO " + SqlName(index.IndexName), Algorithm::kInstant);
+        continue;
+      }
+    }
     clauses.Add((index.Unique ? "  ADD UNIQUE INDEX " : "  ADD INDEX ") + SqlName(index.IndexName) + " (" +
-                IndexColumns(index) + ")");
+                    IndexColumns(index) + ")",
+                Algorithm::kInplace);
   }
 
   // Foreign keys the target does not name are dropped (once per name: a key
@@ -218,21 +362,30 @@ std::vector<std::string> UpdateTableStatements(const model::Table& target, const
   std::set<std::string> dropped;
   for (const model::ForeignKey& f : current.ForeignKeys) {
     if (target.ForeignKeys.Exists(f.ForeignKeyName) || !dropped.insert(f.ForeignKeyName).second) continue;
-    clauses.Add("  DROP FOREIGN KEY " + SqlName(f.ForeignKeyName) + " ");
+    clauses.Add("  DROP FOREIGN KEY " + SqlName(f.ForeignKeyName) + " ", Algorithm::kInstant);
   }
-  // ...and the target's new or changed ones added.
+  // ...and the target's new or changed ones added. Checking the rows
+  // against a new key needs a copy of the table.
   for (const model::ForeignKey& f : target.ForeignKeys) {
     std::optional<model::ForeignKey> live = current.ForeignKeys.ForeignKey(f.ForeignKeyName);
+    if (live) live->ColumnName = liveName(live->ColumnName);
     if (live && SameForeignKey(f, *live)) continue;
-    if (live) redefined.Add("  DROP FOREIGN KEY " + SqlName(live->ForeignKeyName) + " ");
-    clauses.Add("  ADD CONSTRAINT " + ForeignKeyText(f));
+    if (live) redefined.Add("  DROP FOREIGN KEY " + SqlName(live->ForeignKeyName) + " ", Algorithm::kInstant);
+    clauses.Add("  ADD CONSTRAINT " + ForeignKeyText(f), Algorithm::kCopy);
   }
 
-  const std::string header = "ALTER TABLE " + SqlName(current.TableName) + " \n";
-  std::vector<std::string> statements;
-  if (redefined.count() > 0) statements.push_back(header + redefined.text());
-  if (clauses.count() > 0) statements.push_back(header + clauses.text());
+  const std::string header = "ALTER TABLE " + table + " \n";
+  std::vector<AlterStatement> statements;
+  for (Statement* s : {&redefined, &clauses}) {
+    if (s->count() > 0) statements.push_back(AlterStatement{header + s->text(), s->algorithm, std::move(s->losses)});
+  }
   return statements;
+}
+
+std::vector<std::string> UpdateTableStatements(const model::Table& target, const model::Table& current) {
+  std::vector<std::string> texts;
+  for (AlterStatement& statement : AlterTable(target, current)) texts.push_back(std::move(statement.text));
+  return texts;
 }
 
 std::string UpdateTable(const model::Table& target, const model::Table& current) {
@@ -246,7 +399,7 @@ std::string UpdateTable(const model::Table& target, const model::Table& current)
 
 bool compareColumn(const model::Column* a, const model::Column* b) {
   if (!a || !b) return !a && !b;
-  if (a->ColumnName != b->ColumnName || !SameDataType(a->DataType, b->DataType) || a->NotNull != b->NotNull ||
+  if (a->ColumnName != b->ColumnName || !SameColumnType(TypeOf(*a), TypeOf(*b)) || a->NotNull != b->NotNull ||
       a->AutoIncrement != b->AutoIncrement || a->Comment != b->Comment)
     return false;
   if (a->DefaultValue == b->DefaultValue) return true;

@@ -56,8 +56,16 @@ base::Result<model::ColumnCollection> ParseColumns(const model::AttributeCollect
   for (const model::Attribute& a : attributes) {
     base::Result<std::string> dataType = a.DataType();
     if (!dataType.ok()) return dataType.error();
-    columns.Add(model::Column{a.ColumnName(), std::move(*dataType), a.DefautValue(), a.PrimaryKey(),
-                              !a.AttributeType.starts_with('*'), a.AutoIncrement(), a.Comment()});
+    model::Column column;
+    column.ColumnName = a.ColumnName();
+    column.DataType = std::move(*dataType);
+    column.DefaultValue = a.DefautValue();
+    column.PrimaryKey = a.PrimaryKey();
+    column.NotNull = !a.AttributeType.starts_with('*');
+    column.AutoIncrement = a.AutoIncrement();
+    column.Comment = a.Comment();
+    column.RenamedFrom = a.RenamedFrom();
+    columns.Add(std::move(column));
   }
   return columns;
 }

@@ -1,7 +1,7 @@
 // `db migrate` on tables that hold rows: the models change (a field added, a
 // type widened, a default changed, an index and a foreign key added, a field
-// renamed, a model added), every row and value stays, and a second migrate
-// changes nothing.
+// renamed as declared, a model added), every row and value stays, and a
+// second migrate changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ TEST(Migrate, KeepsRowsAndValues) {
                                        "\tTotal     float64    `json:\"total\"`\n\t// @Ref Coupon.Code\n"
                                        "\tCouponCode *string `json:\"couponCode\"`\n"));
   app->Write("model/review.go", Replace(app->Read("model/review.go"), "\tBody string `json:\"body\"`\n",
-                                        "\tText string `json:\"text\"`\n"));
+                                        "\t// @RenamedFrom body\n\tText string `json:\"text\"`\n"));
   app->Write("model/brand.go", R"(package model
 
 // Brand of products.
@@ -111,9 +111,10 @@ type BrandCollection []Brand
     ASSERT_EQ(r.status, 0) << args[1] << ": " << r.err;
   }
 
-  // The old columns hold the same rows.
+  // The old columns hold the same rows (the renamed one by its new name).
   for (const char* table : kTables) {
-    const std::string columns = before.at(std::string(table) + " columns")[0];
+    std::string columns = before.at(std::string(table) + " columns")[0];
+    if (std::string(table) == "reviews") columns = Replace(columns, "`body`", "`text`");
     EXPECT_EQ(app->Rows("SELECT " + columns + " FROM `" + table + "` ORDER BY 1, 2"), before.at(table)) << table;
   }
   const std::vector<std::string> schema = Schema(*app);
@@ -126,11 +127,15 @@ type BrandCollection []Brand
   EXPECT_TRUE(has("products|idx_products_title|1|title")) << "index";
   EXPECT_TRUE(has("orders|fk_orders_coupon_code|coupon_code|coupons|code")) << "foreign key";
   EXPECT_TRUE(has("reviews|text|varchar(255)|NO|NULL|")) << "renamed";
-  EXPECT_TRUE(has("reviews|body|varchar(255)|YES|NULL|")) << "the old column stays, and takes no value any more";
+  EXPECT_EQ(app->Row("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                     "TABLE_NAME = 'reviews' AND COLUMN_NAME = 'body'"),
+            "0");
   EXPECT_TRUE(has("brands|name|varchar(64)|NO|NULL|")) << "model added";
-  EXPECT_EQ(app->Row("SELECT body, text FROM reviews WHERE id = 901"), "kept|");
+  EXPECT_EQ(app->Row("SELECT text FROM reviews WHERE id = 901"), "kept");
 
   const auto after = Data(*app);
+  testing_support::ProcessResult plan = app->Fwkgen({"db", "plan"});
+  EXPECT_EQ(plan.out, "-- nothing to change\n") << plan.err;
   testing_support::ProcessResult r = app->Fwkgen({"db", "migrate"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Schema(*app), schema);

@@ -31,7 +31,7 @@ TEST(Tag, NamesArePositionsInTheAnnotationTable) {
   EXPECT_EQ(t.TagName(), "@Unique");
   for (size_t i = 0; i < kAnnotationNames.size(); ++i) EXPECT_EQ(AnnotationPosition(kAnnotationNames[i]), int(i));
   EXPECT_EQ(AnnotationName(kOmit), "@Omit");
-  EXPECT_EQ(AnnotationName(18), "");
+  EXPECT_EQ(AnnotationName(19), "");
 }
 
 // A line's items are read once, by the first of several threads to ask, and

@@ -144,9 +144,11 @@ TEST_F(DbCommand, MigrateCreatesTablesThenBringsThemToChangedModels) {
   EXPECT_EQ(ForeignKeys("post"), (V{"fk_post_author|user_id|user"}));
 }
 
-// A renamed field adds a column and keeps the old one with its data; the old
-// one takes NULL, so inserts that no longer name it still work.
-TEST_F(DbCommand, MigrateKeepsARenamedColumnButLetsItBeNull) {
+// A field renamed without a word looks like a column dropped and another
+// added: migrate refuses and names the annotation that keeps the data.
+// Forced, it adds the new column and keeps the old one with its data; the
+// old one takes NULL, so inserts that no longer name it still work.
+TEST_F(DbCommand, AnUndeclaredRenameIsRefusedAndForcedKeepsTheOldColumn) {
   const std::string before = "package model\n\n// @Entity tableName=\"tag\"\ntype Tag struct {\n\t// @PrimaryKey\n"
                              "\tID uint64\n\tLabel string\n}\n";
   project_.Write("model/models.go", before);
@@ -158,7 +160,13 @@ TEST_F(DbCommand, MigrateKeepsARenamedColumnButLetsItBeNull) {
   after.replace(after.find("Label"), 5, "Name");
   project_.Write("model/models.go", after);
   Db({"json"});
-  Db({"migrate"});
+  EXPECT_EQ(DbError({"migrate"}),
+            "cmd(db): migrate can lose data and changed nothing: `tag`.`name` is new and `label` is in no model: 1 row "
+            "with a value in `label` (if `name` is `label` renamed, write \"// @RenamedFrom label\" above its field); "
+            "`fwkgen db plan` shows the statements, `fwkgen db -f migrate` runs them anyway\n");
+  EXPECT_EQ(Columns("tag"), (V{"id|bigint(20) unsigned|NO|PRI", "label|varchar(255)|NO|"}));
+
+  Db({"-f", "migrate"});
   EXPECT_EQ(Columns("tag"), (V{"id|bigint(20) unsigned|NO|PRI", "name|varchar(255)|NO|", "label|varchar(255)|YES|"}));
   Admin("INSERT INTO tag (id, name) VALUES (2, 'new')");
   EXPECT_EQ(Query("SELECT id, name, COALESCE(label, '-') FROM tag ORDER BY id"), (V{"1||old", "2|new|-"}));
@@ -170,6 +178,202 @@ TEST_F(DbCommand, MigrateKeepsARenamedColumnButLetsItBeNull) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "db migrate: database/mysql/create.json is older than model/models.go; `fwkgen db json` writes it "
                    "from the models\n");
+}
+
+// Renamed fields keep their rows: by the column's former name or the
+// field's, with a type change, under indexes (one named after the column)
+// and a foreign key. Once renamed, the annotations that stay change
+// nothing.
+TEST_F(DbCommand, MigrateRenamesDeclaredColumnsWithTheirData) {
+  const char team[] = "// @Entity tableName=\"team\"\ntype Team struct {\n\t// @PrimaryKey\n\tID uint64\n}\n";
+  project_.Write("model/models.go", std::string(R"go(package model
+
+// @Entity tableName="member"
+// @Index name=Lookup Name
+// @Index Nick
+type Member struct {
+	// @PrimaryKey
+	ID uint64
+	Name string
+	Nick *string
+	// @Ref Team.ID
+	TeamID uint64
+}
+
+)go") + team);
+  Db({"json"});
+  Db({"migrate"});
+  Admin("INSERT INTO team (id) VALUES (7)");
+  Admin("INSERT INTO member (id, name, nick, team_id) VALUES (1, 'Ada Lovelace', 'ada', 7), (2, 'Bob', NULL, 7)");
+
+  project_.Write("model/models.go", std::string(R"go(package model
+
+// @Entity tableName="member"
+// @Index name=Lookup FullName
+// @Index Nickname
+type Member struct {
+	// @PrimaryKey
+	ID uint64
+	// @RenamedFrom name
+	// @DataType varchar(100)
+	FullName string
+	// @RenamedFrom Nick
+	Nickname *string
+	// @Ref Team.ID
+	// @RenamedFrom gone team_id
+	GroupID uint64
+}
+
+)go") + team);
+  Db({"json"});
+  Db({"migrate"});
+  EXPECT_EQ(Columns("member"), (V{"id|bigint(20) unsigned|NO|PRI", "full_name|varchar(100)|NO|MUL",
+                                  "nickname|varchar(255)|YES|MUL", "group_id|bigint(20) unsigned|NO|MUL"}));
+  EXPECT_EQ(Query("SELECT id, full_name, COALESCE(nickname, '-'), group_id FROM member ORDER BY id"),
+            (V{"1|Ada Lovelace|ada|7", "2|Bob|-|7"}));
+  EXPECT_EQ(Indexes("member"),
+            (V{"fk_member_group_id|1|group_id", "idx_member_lookup|1|full_name", "idx_member_nickname|1|nickname",
+               "PRIMARY|0|id"}));
+  EXPECT_EQ(ForeignKeys("member"), (V{"fk_member_group_id|group_id|team"}));
+
+  testing_support::ProcessResult plan = project_.Fwkgen({"db", "plan"});
+  EXPECT_EQ(plan.status, 0) << plan.err;
+  EXPECT_EQ(plan.out, "-- nothing to change\n");
+  testing_support::ProcessResult again = project_.Fwkgen({"db", "-v", "migrate"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "");
+}
+
+// A change that can cut values the rows hold is refused, changing nothing,
+// until the rows fit; the same change on values that fit goes through.
+TEST_F(DbCommand, MigrateRefusesToLoseValuesTheRowsHold) {
+  const char before[] = R"go(package model
+
+// @Entity tableName="item"
+type Item struct {
+	// @PrimaryKey
+	ID uint64
+	Code string
+	Note *string
+	Count int
+	Label string
+}
+)go";
+  project_.Write("model/models.go", before);
+  Db({"json"});
+  Db({"migrate"});
+  Admin("INSERT INTO item VALUES (1, 'toolong', NULL, 300, 'short'), (2, 'ok', 'n', 1, 'x')");
+  const V shape = Columns("item");
+
+  std::string after = before;
+  after.replace(after.find("\tCode"), 1, "\t// @DataType varchar(4)\n\t");
+  after.replace(after.find("*string"), 7, "string");
+  after.replace(after.find("\tCount"), 1, "\t// @DataType mysql=tinyint\n\t");
+  after.replace(after.find("\tLabel"), 1, "\t// @DataType varchar(8)\n\t");
+  project_.Write("model/models.go", after);
+  Db({"json"});
+
+  EXPECT_EQ(DbError({"migrate"}),
+            "cmd(db): migrate can lose data and changed nothing: `item`.`code` varchar(255) to varchar(4): 1 row "
+            "longer than 4 characters; `item`.`note` to NOT NULL: 1 row holding NULL; `item`.`count` int to "
+            "tinyint: 1 row out of the range of tinyint; `fwkgen db plan` shows the statements, `fwkgen db -f "
+            "migrate` runs them anyway\n");
+  EXPECT_EQ(Columns("item"), shape);
+
+  const std::string statement =
+      "ALTER TABLE `item` \n"
+      "  CHANGE COLUMN `code` `code` varchar(4) NOT NULL AFTER `id`,\n"
+      "  CHANGE COLUMN `note` `note` varchar(255) NOT NULL AFTER `code`,\n"
+      "  CHANGE COLUMN `count` `count` tinyint NOT NULL AFTER `note`,\n"
+      "  CHANGE COLUMN `label` `label` varchar(8) NOT NULL AFTER `count`;\n";
+  testing_support::ProcessResult plan = project_.Fwkgen({"db", "plan"});
+  EXPECT_EQ(plan.status, 0) << plan.err;
+  EXPECT_TRUE(plan.out.starts_with(
+      "-- loses data: `item`.`code` varchar(255) to varchar(4): 1 row longer than 4 characters\n"
+      "-- loses data: `item`.`note` to NOT NULL: 1 row holding NULL\n"
+      "-- loses data: `item`.`count` int to tinyint: 1 row out of the range of tinyint\n"
+      "-- copies `item` (about "))
+      << plan.out;
+  EXPECT_TRUE(plan.out.ends_with(" rows); writes to it wait until the copy is done\n" + statement)) << plan.out;
+  EXPECT_EQ(Columns("item"), shape);
+
+  Admin("UPDATE item SET code = 'tool', note = '', count = 127 WHERE id = 1");
+  testing_support::ProcessResult run = project_.Fwkgen({"db", "-v", "migrate"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("-- copies `item` (about ")) << run.out;
+  EXPECT_TRUE(run.out.ends_with(statement)) << run.out;
+  EXPECT_EQ(Query("SELECT * FROM item ORDER BY id"), (V{"1|tool||127|short", "2|ok|n|1|x"}));
+}
+
+// Each change asks the server for the cheapest way MariaDB has to make it,
+// and the plan says which copy a table; the server takes every statement
+// as planned, so `-v` prints the plan itself.
+TEST_F(DbCommand, MigrateAsksForInstantAndInPlaceChangesAndSaysWhichCopy) {
+  struct Change {
+    const char *table, *before, *after, *algorithm;
+  } changes[] = {
+      {"a", "", "\tN int\n", "INSTANT"},                                                  // a column added
+      {"b", "\t// @DataType varchar(20)\n\tS string\n", "\t// @DataType varchar(60)\n\tS string\n", "INSTANT"},
+      {"c", "\tN int\n", "\tN int64\n", ""},                                                  // a type widened
+      {"d", "\tS *string\n", "\tS string\n", "INPLACE"},                                 // NOT NULL
+      {"e", "\tS string\n", "\t// @Unique S\n\tS string\n", ""},                         // (annotation below)
+      {"f", "\tS string\n", "\t// @RenamedFrom s\n\tT string\n", "INSTANT"},
+      {"g", "\t// @DataType \"enum('a')\"\n\tS string\n", "\t// @DataType \"enum('a','b')\"\n\tS string\n", "INSTANT"},
+      {"h", "\tAID uint64\n", "\t// @Ref Ta.ID\n\tAID uint64\n", ""},                    // a foreign key
+      {"i", "\tS string\n", "\tS *string\n", "INPLACE"},                                 // NULL allowed
+      {"j", "\tS string\n", "\t// @Comment \"said\"\n\t// @DefautValue x\n\tS string\n", "INSTANT"},
+  };
+  auto models = [&](bool after) {
+    std::string text = "package model\n";
+    for (const Change& c : changes) {
+      std::string fields = after ? c.after : c.before;
+      std::string entity = std::string("// @Entity tableName=\"") + c.table + "\"\n";
+      // An index is a type annotation.
+      if (after && std::string(c.table) == "e") {
+        entity += "// @Index S\n";
+        fields = c.before;
+      }
+      text += "\n" + entity + "type T" + c.table + " struct {\n\t// @PrimaryKey\n\tID uint64\n" + fields + "}\n";
+    }
+    return text;
+  };
+  project_.Write("model/models.go", models(false));
+  Db({"json"});
+  Db({"migrate"});
+  // A row in every table, with the empty value in each column.
+  for (const Change& c : changes) Admin(std::string("INSERT IGNORE INTO `") + c.table + "` (id) VALUES (1)");
+  Admin("UPDATE d SET s = 'x'");
+  Admin("UPDATE h SET a_id = 1");
+  changes[4].algorithm = "INPLACE";
+
+  project_.Write("model/models.go", models(true));
+  Db({"json"});
+  testing_support::ProcessResult plan = project_.Fwkgen({"db", "plan"});
+  ASSERT_EQ(plan.status, 0) << plan.err;
+  for (const Change& c : changes) {
+    const std::string header = std::string("ALTER TABLE `") + c.table + "` \n";
+    const size_t at = plan.out.find(header);
+    ASSERT_NE(at, std::string::npos) << c.table << "\n" << plan.out;
+    const std::string statement = plan.out.substr(at, plan.out.find(";\n", at) - at);
+    const std::string clause = std::string(",\n  ALGORITHM=") + c.algorithm;
+    EXPECT_EQ(statement.ends_with(clause), *c.algorithm != '\0') << statement;
+    EXPECT_EQ(statement.find("ALGORITHM=") == std::string::npos, *c.algorithm == '\0') << statement;
+    const bool copies = plan.out.find(std::string("-- copies `") + c.table + "` (about ") != std::string::npos;
+    EXPECT_EQ(copies, *c.algorithm == '\0') << c.table;
+  }
+
+  testing_support::ProcessResult run = project_.Fwkgen({"db", "-v", "migrate"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto withoutEstimates = [](std::string text) {
+    for (size_t at = 0; (at = text.find("(about ", at)) != std::string::npos; at += 7) {
+      text.erase(at + 7, text.find(' ', at + 7) - at - 7);
+    }
+    return text;
+  };
+  EXPECT_EQ(withoutEstimates(run.out), withoutEstimates(plan.out));
+  EXPECT_EQ(Query("SELECT id, t FROM f"), V{"1|"});
+  EXPECT_EQ(ForeignKeys("h"), V{"fk_h_a_id|a_id|a"});
+  EXPECT_EQ(run.out.find("-- refused"), std::string::npos);
 }
 
 TEST_F(DbCommand, MigrateRecreatesAForeignKeyThatKeepsItsName) {
@@ -205,7 +409,12 @@ type C struct {
 }
 
 TEST_F(DbCommand, MigrateReportsTheFailingStatementAndNeedsTheSchemaFile) {
-  EXPECT_EQ(DbError({"migrate"}), "cmd(db): open database/mysql/create.json: no such file or directory\n");
+  EXPECT_EQ(DbError({"migrate"}), "cmd(db): no schema file database/mysql/create.json: run `fwkgen db json` first\n");
+  EXPECT_EQ(DbError({"plan"}), "cmd(db): no schema file database/mysql/create.json: run `fwkgen db json` first\n");
+  // Outside every project there is nothing to migrate, and it says so.
+  testing_support::ProcessResult outside = project_.FwkgenIn(project_.path("model"), {"db", "migrate"});
+  EXPECT_EQ(outside.status, 1);
+  EXPECT_EQ(outside.err, "cmd(db): no project here: neither this directory nor one below it holds go.mod\n");
 
   project_.Write("model/models.go", R"go(package model
 // @Entity tableName="bad"

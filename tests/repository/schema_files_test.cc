@@ -1,5 +1,7 @@
 // `fwkgen db sql` and `db json`: the schema files of every project, written
 // from the models without a database connection.
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -169,6 +171,46 @@ TEST(SchemaFiles, MappingAndConfigurationErrorsStopTheCommand) {
 
   p.Write("config.json", R"({"database": {"write": {}}})");
   EXPECT_EQ(p.Fwkgen({"db"}).err, "cmd(db): config.Init(config.Database.Read is nil)\n");
+}
+
+// Every file under the generated back-end directories, by path.
+std::map<std::string, std::string> Generated(const Project& p) {
+  std::map<std::string, std::string> files;
+  for (const char* dir : {"repository", "contract", "proxy", "validator", "controller", "route"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(p.path(dir))) {
+      if (entry.is_regular_file()) files[entry.path().string()] = ReadFileOrDie(entry.path().string());
+    }
+  }
+  return files;
+}
+
+// A declared rename reaches create.json, and only there: the tables and the
+// generated code read past it.
+TEST(SchemaFiles, ARenameIsForTheMigrationAlone) {
+  Project p;
+  p.Write("model/models.go", kModels);
+  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
+  const std::map<std::string, std::string> code = Generated(p);
+  ASSERT_FALSE(code.empty());
+
+  std::string renamed = kModels;
+  renamed.replace(renamed.find("\tTitle"), 1, "\t// @RenamedFrom headline Caption\n\t");
+  p.Write("model/models.go", renamed);
+  ASSERT_EQ(p.Fwkgen({"code", "api"}).err, "");
+  EXPECT_EQ(Generated(p), code);
+  ASSERT_EQ(p.Fwkgen({"db", "sql"}).err, "");
+  EXPECT_EQ(p.Read("database/mysql/create.sql"), kCreateSql);
+  ASSERT_EQ(p.Fwkgen({"db", "json"}).err, "");
+  const std::string json = p.Read("database/mysql/create.json");
+  EXPECT_NE(json.find(R"("comment": "it's \u003cb\u003e",
+        "renamedFrom": [
+          "headline",
+          "Caption"
+        ]
+      },)"),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(json.find("renamedFrom"), json.rfind("renamedFrom"));  // no other column has one
 }
 
 }  // namespace

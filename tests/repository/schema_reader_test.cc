@@ -19,7 +19,7 @@ class SchemaReader : public db_test::DbTest {};
 TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
   Admin("CREATE TABLE parent (a INT, b INT, PRIMARY KEY (a, b)) COMMENT 'the parent'");
   Admin("CREATE TABLE child (id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'key', pa INT NOT NULL, "
-        "pb INT NOT NULL, note VARCHAR(20) NULL, kind ENUM('x', 'y') NOT NULL, PRIMARY KEY (id), "
+        "pb INT NOT NULL, note VARCHAR(20) CHARACTER SET latin1 NULL, kind ENUM('x', 'y') NOT NULL, PRIMARY KEY (id), "
         "KEY idx_pair (pb, pa), UNIQUE KEY udx_note (note), "
         "CONSTRAINT fk_parent FOREIGN KEY (pa, pb) REFERENCES parent (a, b))");
   Admin("CREATE VIEW child_view AS SELECT id FROM child");
@@ -73,6 +73,7 @@ TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
   ASSERT_EQ(parent.TableName, "parent");
   EXPECT_EQ(parent.TableType, "BASE TABLE");
   EXPECT_EQ(parent.Comment, "the parent");
+  EXPECT_EQ(parent.Collation, db_test::Rows(*db_, "SELECT @@collation_database").at(0));
   EXPECT_EQ(parent.PrimaryKeys().size(), 2u);
   EXPECT_TRUE(parent.Indexes.empty());  // never the primary key
 
@@ -84,7 +85,10 @@ TEST_F(SchemaReader, ReadsTablesColumnsKeysAndIndexes) {
   EXPECT_EQ(id.Comment, "key");
   EXPECT_EQ(id.DefaultValue, "");
   EXPECT_FALSE(child.Columns[3].NotNull);
-  EXPECT_EQ(child.Columns[4].DataType, "kind");  // an enum column reads as its name
+  EXPECT_EQ(child.Columns[3].CharacterSet, "latin1");
+  EXPECT_EQ(child.Columns[3].Collation, "latin1_swedish_ci");
+  EXPECT_EQ(id.CharacterSet, "");
+  EXPECT_EQ(child.Columns[4].DataType, "enum('x','y')");
 
   // A key over two columns is two records of one name.
   ASSERT_EQ(child.ForeignKeys.size(), 2u);

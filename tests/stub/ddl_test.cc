@@ -115,7 +115,8 @@ TEST(CompareColumn, DefaultsOfDateTypesIgnoreAZeroTimeOfDay) {
       {base, base, true},
       {base, changed([](Column& c) { c.PrimaryKey = true; }), true},
       {base, changed([](Column& c) { c.ColumnName = "C"; }), false},
-      {base, changed([](Column& c) { c.DataType = "INT"; }), false},
+      {base, changed([](Column& c) { c.DataType = "bigint"; }), false},
+      {base, changed([](Column& c) { c.DataType = "INT(11)"; }), true},  // as the server reports it
       {base, changed([](Column& c) { c.NotNull = false; }), false},
       {base, changed([](Column& c) { c.AutoIncrement = true; }), false},
       {base, changed([](Column& c) { c.Comment = "x"; }), false},
@@ -216,6 +217,110 @@ TEST(UpdateTable, ClausesComeInTheirFixedOrder) {
             "  ADD INDEX `i` (`b`),\n"
             "  DROP FOREIGN KEY `gone` ,\n"
             "  ADD CONSTRAINT `fk` FOREIGN KEY (`b`) REFERENCES `u` (`id`)");
+}
+
+}  // namespace
+
+namespace {
+
+Column Renamed(Column c, std::vector<std::string> formerNames) {
+  c.RenamedFrom = std::move(formerNames);
+  return c;
+}
+
+TEST(AlterTable, RenamesLossesAndAlgorithms) {
+  using stub::Algorithm;
+  const Column id = Key(Col("id", "int(10)"), true);
+  const Column name = Col("name", "varchar(255)");
+  const ForeignKey fk{"fk_t_u", "name", "u", "id"};
+  struct Case {
+    const char* name;
+    Table target, current;
+    const char* text;
+    Algorithm algorithm;
+    std::vector<std::string> conditions;  // of the losses, in order
+  } cases[] = {
+      {"a declared rename keeps the column's index",
+       MakeTable("t", {id, Renamed(Col("full_name", "varchar(255)"), {"name"})}, {Idx("idx_t_lookup", false, {"full_name"})}),
+       MakeTable("t", {id, name}, {Idx("idx_t_lookup", false, {"name"})}),
+       "ALTER TABLE `t` \n  CHANGE COLUMN `name` `full_name` varchar(255) NOT NULL AFTER `id`", Algorithm::kInstant, {}},
+      {"an index named after a renamed column takes the new name",
+       MakeTable("t", {id, Renamed(Col("full_name", "varchar(255)"), {"name"})}, {Idx("idx_t_full_name", false, {"full_name"}), Idx("idx_t_id", false, {"id"})}),
+       MakeTable("t", {id, name}, {Idx("idx_t_name", false, {"name"}), Idx("idx_t_key", false, {"id"})}),
+       "ALTER TABLE `t` \n  CHANGE COLUMN `name` `full_name` varchar(255) NOT NULL AFTER `id`,\n"
+       "  RENAME INDEX `idx_t_name` TO `idx_t_full_name`,\n  ADD INDEX `idx_t_id` (`id`)",
+       Algorithm::kInplace, {}},
+      {"a renamed key column keeps the key", MakeTable("t", {Renamed(Key(Col("lang", "char(2)")), {"code"})}),
+       MakeTable("t", {Key(Col("code", "char(2)"))}), "ALTER TABLE `t` \n  CHANGE COLUMN `code` `lang` char(2) NOT NULL FIRST",
+       Algorithm::kInstant, {}},
+      {"renamed already: the annotation that stays changes nothing",
+       MakeTable("t", {id, Renamed(Col("full_name", "varchar(255)"), {"name"})}),
+       MakeTable("t", {id, Col("full_name", "varchar(255)")}), "", Algorithm::kInstant, {}},
+      {"the first former name the table has, or a field's name in snake form",
+       MakeTable("t", {id, Renamed(Col("display", "varchar(255)"), {"gone", "FullName"})}),
+       MakeTable("t", {id, Col("full_name", "varchar(255)")}),
+       "ALTER TABLE `t` \n  CHANGE COLUMN `full_name` `display` varchar(255) NOT NULL AFTER `id`", Algorithm::kInstant, {}},
+      {"a former name a target column keeps is no rename",
+       MakeTable("t", {id, Renamed(Col("a", "int"), {"b"}), Col("b", "int")}), MakeTable("t", {id, Col("b", "int")}),
+       "ALTER TABLE `t` \n  ADD COLUMN `a` int NOT NULL AFTER `id`", Algorithm::kInstant, {}},
+      {"renamed and narrowed: the old column's values are checked",
+       MakeTable("t", {id, Renamed(Col("full_name", "varchar(64)"), {"name"})}), MakeTable("t", {id, name}),
+       "ALTER TABLE `t` \n  CHANGE COLUMN `name` `full_name` varchar(64) NOT NULL AFTER `id`", Algorithm::kCopy,
+       {"CHAR_LENGTH(`name`) > 64"}},
+      {"a new column and a gone one of the same type may be a rename", MakeTable("t", {id, Col("title", "varchar(255)")}),
+       MakeTable("t", {id, name}),
+       "ALTER TABLE `t` \n  ADD COLUMN `title` varchar(255) NOT NULL AFTER `id`,\n  MODIFY COLUMN `name` varchar(255)",
+       Algorithm::kInplace, {"`name` IS NOT NULL"}},
+      {"of another type they are not", MakeTable("t", {id, Col("n", "int")}), MakeTable("t", {id, name}),
+       "ALTER TABLE `t` \n  ADD COLUMN `n` int NOT NULL AFTER `id`,\n  MODIFY COLUMN `name` varchar(255)",
+       Algorithm::kInplace, {}},
+      {"NOT NULL on a column that may hold NULL", MakeTable("t", {id, name}), MakeTable("t", {id, Col("name", "varchar(255)", false)}),
+       "ALTER TABLE `t` \n  CHANGE COLUMN `name` `name` varchar(255) NOT NULL AFTER `id`", Algorithm::kInplace,
+       {"`name` IS NULL"}},
+      {"a primary key dropped alone copies the table", MakeTable("t", {Col("id", "int(10)")}), MakeTable("t", {Key(Col("id", "int(10)"))}),
+       "ALTER TABLE `t` \n  DROP PRIMARY KEY", Algorithm::kCopy, {}},
+      {"a foreign key added copies the table; one dropped is instant", MakeTable("t", {id, name}, {}, {fk}),
+       MakeTable("t", {id, name}, {}, {ForeignKey{"fk_old", "name", "u", "id"}}),
+       "ALTER TABLE `t` \n  DROP FOREIGN KEY `fk_old` ,\n  ADD CONSTRAINT `fk_t_u` FOREIGN KEY (`name`) REFERENCES `u` (`id`)",
+       Algorithm::kCopy, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<stub::AlterStatement> statements = stub::AlterTable(c.target, c.current);
+    ASSERT_LE(statements.size(), 1u) << c.name;
+    EXPECT_EQ(statements.empty() ? "" : statements[0].text, c.text) << c.name;
+    if (statements.empty()) continue;
+    EXPECT_EQ(statements[0].algorithm, c.algorithm) << c.name;
+    std::vector<std::string> conditions;
+    for (const stub::Loss& loss : statements[0].losses) conditions.push_back(loss.condition);
+    EXPECT_EQ(conditions, c.conditions) << c.name;
+  }
+  // A column whose collation is not its table's keeps it through a change
+  // or a MODIFY, where the model names none.
+  auto latin1 = [](Column c) {
+    c.CharacterSet = "latin1";
+    c.Collation = "latin1_swedish_ci";
+    return c;
+  };
+  Table live = MakeTable("t", {id, latin1(Col("s", "varchar(9)")), latin1(Col("old", "varchar(9)"))});
+  live.Collation = "utf8mb4_general_ci";
+  Column commented = Col("s", "varchar(9)");
+  commented.Comment = "x";
+  EXPECT_EQ(stub::UpdateTable(MakeTable("t", {id, commented}), live),
+            "ALTER TABLE `t` \n"
+            "  CHANGE COLUMN `s` `s` varchar(9) CHARACTER SET latin1 COLLATE latin1_swedish_ci NOT NULL COMMENT 'x' "
+            "AFTER `id`,\n"
+            "  MODIFY COLUMN `old` varchar(9) CHARACTER SET latin1 COLLATE latin1_swedish_ci");
+  live.Collation = "latin1_swedish_ci";
+  EXPECT_EQ(stub::UpdateTable(MakeTable("t", {id, commented, Col("old", "varchar(9)", false)}), live),
+            "ALTER TABLE `t` \n  CHANGE COLUMN `s` `s` varchar(9) NOT NULL COMMENT 'x' AFTER `id`,\n"
+            "  CHANGE COLUMN `old` `old` varchar(9) AFTER `s`");
+  EXPECT_EQ(stub::UpdateTable(MakeTable("t", {id, Col("s", "varchar(9) CHARACTER SET utf8mb4"), latin1(Col("old", "varchar(9)", false))}), live),
+            "ALTER TABLE `t` \n  CHANGE COLUMN `s` `s` varchar(9) CHARACTER SET utf8mb4 NOT NULL AFTER `id`,\n"
+            "  CHANGE COLUMN `old` `old` varchar(9) AFTER `s`");
+
+  EXPECT_EQ(stub::WithAlgorithm("ALTER TABLE `t` \n  DROP INDEX `i` ", Algorithm::kInplace),
+            "ALTER TABLE `t` \n  DROP INDEX `i` ,\n  ALGORITHM=INPLACE");
+  EXPECT_EQ(stub::WithAlgorithm("ALTER TABLE `t` \n  DROP PRIMARY KEY", Algorithm::kCopy), "ALTER TABLE `t` \n  DROP PRIMARY KEY");
 }
 
 }  // namespace
