@@ -99,9 +99,7 @@ base::Error runDb(cmd::Command&, const Args& args) {
   } closer;
   if (base::Error err = repository::Init(config::Database())) return base::Errorf("repository.Init({})", err);
   const repository::DataRepository& db = repository::CreateDataRepository();
-  bool visited = false;
-  base::Error walked = stub::Go([&](const std::string&) -> base::Error {
-    visited = true;
+  return stub::Go([&](const std::string&) -> base::Error {
     if (args.empty()) return db.CreateJson();
     if (base::Error err = utils::ValidateName(Rest(args))) return base::Errorf("validate({})", err);
     const std::string& action = args[0];
@@ -124,8 +122,6 @@ base::Error runDb(cmd::Command&, const Args& args) {
     }
     return UnknownAction(action);
   });
-  if (!walked && !visited) return base::Error("no project here: neither this directory nor one below it holds go.mod");
-  return walked;
 }
 
 base::Error runDoc(cmd::Command&, const Args&) {

@@ -414,7 +414,9 @@ TEST_F(DbCommand, MigrateReportsTheFailingStatementAndNeedsTheSchemaFile) {
   // Outside every project there is nothing to migrate, and it says so.
   testing_support::ProcessResult outside = project_.FwkgenIn(project_.path("model"), {"db", "migrate"});
   EXPECT_EQ(outside.status, 1);
-  EXPECT_EQ(outside.err, "cmd(db): no project here: neither this directory nor one below it holds go.mod\n");
+  EXPECT_EQ(outside.err,
+            "cmd(db): no project here: neither this directory nor one below it holds a go.mod (make one with "
+            "`fwkgen create NAME`, or run this command in it)\n");
 
   project_.Write("model/models.go", R"go(package model
 // @Entity tableName="bad"
