@@ -8,7 +8,9 @@
 // once it accepts connections. A DELAY (a Go duration) holds the answer
 // back that long, to stand for a slow service. A token to reject is
 // answered 400 with the JSON string "token rejected: " and the request's
-// Authorization header, as a careless service might.
+// Authorization header, as a careless service might. With -masks, any
+// token "mask-N" is user 20 with the rights N: a mask stored before the
+// application changed, to see what it grants after.
 package main
 
 import (
@@ -66,6 +68,7 @@ func parse(args []string) (map[string]holder, error) {
 
 func main() {
 	addrFile := flag.String("addr-file", "", "file that receives the listening address")
+	masks := flag.Bool("masks", false, `also answer tokens "mask-N" as user 20 with the rights N`)
 	flag.Parse()
 	tokens, err := parse(flag.Args())
 	if err != nil || *addrFile == "" {
@@ -77,7 +80,12 @@ func main() {
 	}
 	handler := http.HandlerFunc(func(w http.ResponseWriter, r *http.Request) {
 		auth := r.Header.Get("Authorization")
-		h, ok := tokens[strings.TrimPrefix(auth, "Bearer ")]
+		token := strings.TrimPrefix(auth, "Bearer ")
+		h, ok := tokens[token]
+		if *masks && !ok && strings.HasPrefix(token, "mask-") {
+			right, err := strconv.ParseInt(strings.TrimPrefix(token, "mask-"), 10, 64)
+			h, ok = holder{UserID: 20, UserRight: right}, err == nil
+		}
 		if r.Method != http.MethodGet || !strings.HasPrefix(auth, "Bearer ") || !ok {
 			w.WriteHeader(http.StatusUnauthorized)
 			return

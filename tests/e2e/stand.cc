@@ -30,14 +30,19 @@ Stand* Stand::Get(std::string* why) {
   static bool tried = false;
   if (!tried) {
     tried = true;
-    std::unique_ptr<Stand> s(new Stand);
-    if (s->Up(&failure)) stand = std::move(s);
+    stand = Open(std::string(FWK_SOURCE_DIR) + "/examples/shop/model", &failure);
   }
   *why = failure;
   return stand.get();
 }
 
-bool Stand::Up(std::string* why) {
+std::unique_ptr<Stand> Stand::Open(const std::string& models, std::string* why) {
+  std::unique_ptr<Stand> s(new Stand);
+  if (!s->Up(models, why)) return nullptr;
+  return s;
+}
+
+bool Stand::Up(const std::string& models, std::string* why) {
   std::optional<testing_support::MysqlServer> server = testing_support::FindMysqlServer();
   if (!server) {
     *why = "no MariaDB server configured (scripts/test-mariadb)";
@@ -49,9 +54,7 @@ bool Stand::Up(std::string* why) {
   // The build cache is the suite's, shared between runs; the module cache
   // is not.
   options.env = {"FWK_APP_GOCACHE=" + testing_support::SharedGoBuildCache()};
-  ProcessResult r = RunProcess({kScript, "up", dir_->path() + "/stand", FWKGEN_BIN,
-                                std::string(FWK_SOURCE_DIR) + "/examples/shop/model"},
-                               options);
+  ProcessResult r = RunProcess({kScript, "up", dir_->path() + "/stand", FWKGEN_BIN, models}, options);
   if (r.status != 0) {
     *why = "app-stand up: " + Tail(r.err);
     return false;

@@ -23,9 +23,13 @@ struct Reply {
 
 class Stand {
  public:
-  // The stand of this process, made on first use; nullptr with `why` set
-  // when it could not be made.
+  // The stand of this process, made on first use from examples/shop;
+  // nullptr with `why` set when it could not be made.
   static Stand* Get(std::string* why);
+  // A stand of its own, made from the model files in `models`, for a test
+  // that changes its project; nullptr with `why` set when it could not be
+  // made. Its database is its own too.
+  static std::unique_ptr<Stand> Open(const std::string& models, std::string* why);
 
   ~Stand();
 
@@ -59,7 +63,7 @@ class Stand {
 
  private:
   Stand() = default;
-  bool Up(std::string* why);
+  bool Up(const std::string& models, std::string* why);
   bool ReadEnv(std::string* why);
 
   std::unique_ptr<testing_support::TempDir> dir_;
